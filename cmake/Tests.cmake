@@ -1,0 +1,16 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+get_property(tool_libraries GLOBAL PROPERTY QUILLMERE_TOOL_LIBRARIES)
+
+quillmere_program(quillmere-tests tests)
+target_include_directories(quillmere-tests PRIVATE tests)
+target_precompile_headers(quillmere-tests PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(quillmere-tests PRIVATE quillmere_game ${tool_libraries} GTest::gmock_main)
+add_dependencies(quillmere-tests assets)
+
+include(GoogleTest)
+gtest_discover_tests(quillmere-tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+
+quillmere_program(quillmere-benchmarks benchmarks)
+target_link_libraries(quillmere-benchmarks PRIVATE quillmere_game benchmark::benchmark_main)
