@@ -88,6 +88,13 @@ struct Rect {
     bool Contains(Vector2 point) const {
         return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
     }
+    bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
+    // The point that lies a share of the way from the bottom left to the top right.
+    Vector2 At(Vector2 share) const { return Min + Size() * share; }
+    Rect Inset(float by) const { return {Min + by, Max - by}; }
+    Rect Moved(Vector2 by) const { return {Min + by, Max + by}; }
+    Rect Intersection(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+    Rect Including(Vector2 point) const { return {glm::min(Min, point), glm::max(Max, point)}; }
     bool operator==(const Rect&) const = default;
 };
 
