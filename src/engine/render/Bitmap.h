@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// A picture in memory: sRGB with premultiplied alpha, rows from the bottom up, as GL keeps them.
+struct Bitmap {
+    glm::ivec2 Size{0};
+    std::vector<glm::u8vec4> Pixels;
+
+    explicit Bitmap(glm::ivec2 size = {0, 0}) : Size(size), Pixels(static_cast<std::size_t>(size.x * size.y)) {}
+
+    glm::u8vec4& At(int x, int y) { return Pixels[static_cast<std::size_t>(y * Size.x + x)]; }
+    glm::u8vec4 At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Size.x + x)]; }
+
+    // Copies another picture over this one, with its bottom left corner at `corner`. It must fit.
+    void Paste(const Bitmap& other, glm::ivec2 corner);
+
+    // Writes the picture without its alpha. Throws if the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+// Draws an SVG document so that its longer side takes `pixels`. Throws if the text is not one.
+Bitmap RasteriseSvg(std::string_view svg, int pixels);
+
+// Puts a rim of `colour` behind a picture: `width` pixels all around, and `drop` more below.
+Bitmap Outlined(const Bitmap& picture, glm::vec4 colour, float width, float drop);
+
+} // namespace Engine

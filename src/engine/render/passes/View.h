@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/PixelRect.h"
+#include "engine/render/model/Bounds.h"
+
+#include <array>
+
+namespace Engine {
+
+// What a camera sees of the world on a target of a given size.
+class View {
+public:
+    View(const glm::mat4& worldToClip, glm::ivec2 size);
+
+    const glm::mat4& WorldToClip() const { return _worldToClip; }
+
+    bool Sees(const Bounds& box) const;
+    float PixelsPerUnit(glm::vec3 at) const;
+
+    // Grows with the distance from the camera.
+    float Depth(glm::vec3 at) const;
+
+    // The pixels that a box may touch.
+    PixelRect Cover(const Bounds& box) const;
+
+private:
+    glm::mat4 _worldToClip;
+    glm::mat4 _rows;
+    glm::ivec2 _size;
+    std::array<glm::vec4, 6> _planes;
+};
+
+} // namespace Engine
