@@ -1,0 +1,73 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+namespace {
+
+void RegisterComponents() {
+    ComponentTypes::Add<Camera>("Camera");
+    ComponentTypes::Add<BoxCollider>("BoxCollider");
+}
+
+} // namespace
+
+Runtime::Runtime(const Environment& environment) {
+    Log::AddSink(environment.LogSink);
+    Time::SetClock(environment.Clock);
+    Random::Seed(environment.Seed);
+    Screen::SetMetrics(environment.Display);
+    Context::Install<Platform>(environment.Machine);
+    for (const auto& folder : environment.AssetFolders)
+        Resources::Mount(folder);
+    for (const auto& [file, content] : environment.AssetOverrides)
+        Resources::Override(file, content);
+    RegisterComponents();
+}
+
+Runtime::~Runtime() {
+    ClearScene();
+}
+
+void Runtime::Step(float unscaledSeconds) {
+    Scene& scene = Scene::Current();
+    Routines& routines = Context::Get<Routines>();
+
+    Time::BeginFrame(unscaledSeconds);
+    Resources::CompleteAsyncLoads();
+    scene.CompleteLoad();
+
+    Input::BeginFrame();
+
+    scene.Update();
+
+    routines.Update();
+
+    scene.LateUpdate();
+
+    routines.EndFrame();
+    FreeRetired();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused)
+        return;
+    if (paused)
+        Input::CancelPresses();
+    Scene::Current().ReportPause(paused);
+}
+
+void Runtime::ClearScene() {
+    Scene::Current().Root().DestroyChildren();
+    Context::Get<Routines>().Clear();
+    FreeRetired();
+}
+
+} // namespace Engine

@@ -1,0 +1,16 @@
+#include "game/frame/Application.h"
+
+#include "engine/core/Resources.h"
+
+namespace Quillmere {
+
+Application::Application(const Engine::Environment& environment) : _runtime(environment) {
+    if (!Engine::Resources::Exists("Palette.json"))
+        throw std::runtime_error("The game's assets are missing; name their folder with --assets");
+}
+
+void Application::Quit() {
+    _runtime.ClearScene();
+}
+
+} // namespace Quillmere
