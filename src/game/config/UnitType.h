@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/config/reading/Record.h"
+
+namespace Quillmere {
+
+// The kinds of unit that the player drags about: dynamite, the warrior and the princess.
+enum class UnitType { Dynamite = 2, Shapeshifter = 3, Baffer = 4 };
+EnumNames NamesOf(UnitType);
+
+} // namespace Quillmere
