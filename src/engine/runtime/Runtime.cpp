@@ -4,6 +4,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Model.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentTypes.h"
@@ -15,6 +17,8 @@ namespace {
 void RegisterComponents() {
     ComponentTypes::Add<Camera>("Camera");
     ComponentTypes::Add<BoxCollider>("BoxCollider");
+    ComponentTypes::Add<Model>("Model");
+    ComponentTypes::Add<Lighting>("Lighting");
 }
 
 } // namespace

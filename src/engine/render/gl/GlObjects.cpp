@@ -202,7 +202,16 @@ void Target::Bind() const {
     glViewport(0, 0, Size().x, Size().y);
 }
 
+void Target::Clear(glm::vec4 colour) const {
+    Bind();
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void Target::CopyToWindow(glm::ivec2 corner) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     Blit(_framebuffer, 0, {.Size = Size()}, corner);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -246,6 +255,17 @@ Fill::Fill(std::string_view fragmentSource)
 void Fill::Draw() const {
     glBindVertexArray(_array);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Fill::Draw(PixelRect area) const {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.Corner.x, area.Corner.y, area.Size.x, area.Size.y);
+    Draw();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Finish() {
+    glFinish();
 }
 
 void SetBlend(Blend blend) {

@@ -103,6 +103,8 @@ public:
 
     // Directs drawing at the whole target.
     void Bind() const;
+    void Clear(glm::vec4 colour) const;
+    // Paints the rest of the window black.
     void CopyToWindow(glm::ivec2 corner) const;
     Bitmap Read() const;
 
@@ -139,11 +141,15 @@ public:
 
     const Program& Shader() const { return _program; }
     void Draw() const;
+    void Draw(PixelRect area) const;
 
 private:
     Program _program;
     Name _array;
 };
+
+// Waits until everything asked for so far is drawn.
+void Finish();
 
 enum class Blend { Off, Premultiplied, Maximum };
 void SetBlend(Blend blend);

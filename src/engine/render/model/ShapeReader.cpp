@@ -2,7 +2,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Resources.h"
-#include "engine/render/model/ShapeSet.h"
 
 #include <fmt/format.h>
 
@@ -147,10 +146,10 @@ Json UsedNodes(const Json& node) {
     const Json file = Resources::LoadJson(node["use"].AsText());
     if (!file)
         node["use"].Fail("names no file of shapes");
-    file.AllowOnly({"parameters", "shapes"});
-    auto values = file.Get("parameters", OrderedMap<std::string, Json>());
+    file.AllowOnly({"params", "shapes"});
+    auto values = file.Get("params", OrderedMap<std::string, Json>());
     for (const auto& [name, value] : node["with"].Members()) {
-        if (!file["parameters"][name].IsPresent())
+        if (!file["params"][name].IsPresent())
             value.Fail("is not a parameter of these shapes");
         values[std::string(name)] = value;
     }
@@ -206,11 +205,11 @@ void ReadNode(const Json& node, const Inherited& parent, std::vector<Shape>& sha
 
 } // namespace
 
-std::shared_ptr<const ShapeSet> ReadShapes(const Json& nodes) {
+ShapeSet ReadShapes(const Json& nodes) {
     std::vector<Shape> shapes;
     for (const Json& node : nodes.Items())
         ReadNode(node, {}, shapes);
-    return std::make_shared<const ShapeSet>(std::move(shapes));
+    return ShapeSet(std::move(shapes));
 }
 
 } // namespace Engine

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <memory>
+#include "engine/render/model/ShapeSet.h"
 
 namespace Engine {
 
 class Json;
-class ShapeSet;
 
 // Reads a list of shape nodes, as described under "Models" in docs/content.md. Throws a ContentError at the first
 // fault.
-std::shared_ptr<const ShapeSet> ReadShapes(const Json& nodes);
+ShapeSet ReadShapes(const Json& nodes);
 
 } // namespace Engine

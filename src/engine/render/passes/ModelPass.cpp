@@ -64,6 +64,22 @@ ModelPass::ModelPass(MeshBatcher& batcher)
 
 void ModelPass::Draw(std::span<const ModelInstance> instances, const View& view, const Light& light,
                      const ShadowMap* shadows) {
+    Select(instances, view);
+    Begin(view, light, shadows);
+    DrawSolid(view);
+    DrawTranslucent(view);
+    DrawFading(view);
+    End();
+}
+
+void ModelPass::DrawSolidOnly(std::span<const ModelInstance> instances, const View& view, const Light& light) {
+    Select(instances, view);
+    Begin(view, light, nullptr);
+    DrawSolid(view);
+    End();
+}
+
+void ModelPass::Select(std::span<const ModelInstance> instances, const View& view) {
     _solid.clear();
     _translucent.clear();
     _fading.clear();
@@ -75,20 +91,13 @@ void ModelPass::Draw(std::span<const ModelInstance> instances, const View& view,
         if (instance.Shapes->HasTranslucents())
             _translucent.push_back(&instance);
     }
+}
 
-    Prepare(view, light, shadows);
+void ModelPass::Begin(const View& view, const Light& light, const ShadowMap* shadows) const {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    DrawSolid(view);
-    DrawTranslucent(view);
-    DrawFading(view);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-}
-
-void ModelPass::Prepare(const View& view, const Light& light, const ShadowMap* shadows) const {
     _program.Use();
     _program.Set("worldToClip", view.WorldToClip());
     _program.Set("worldToShadowMap", shadows ? shadows->WorldToMap() : glm::mat4(1));
@@ -97,6 +106,11 @@ void ModelPass::Prepare(const View& view, const Light& light, const ShadowMap* s
     _program.Set("ground", glm::convertSRGBToLinear(light.Ground) * light.AmbientStrength);
     _program.Set("toSun", glm::normalize(light.ToSun));
     (shadows ? shadows->Texture() : _noShadows).Bind(0);
+}
+
+void ModelPass::End() const {
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void ModelPass::DrawSolid(const View& view) {

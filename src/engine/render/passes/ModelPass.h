@@ -19,8 +19,13 @@ public:
     // Draws into the bound target, which needs a depth buffer. `shadows` may be null.
     void Draw(std::span<const ModelInstance> instances, const View& view, const Light& light, const ShadowMap* shadows);
 
+    // The same without shadows, translucent shapes and fading pieces.
+    void DrawSolidOnly(std::span<const ModelInstance> instances, const View& view, const Light& light);
+
 private:
-    void Prepare(const View& view, const Light& light, const ShadowMap* shadows) const;
+    void Select(std::span<const ModelInstance> instances, const View& view);
+    void Begin(const View& view, const Light& light, const ShadowMap* shadows) const;
+    void End() const;
     void DrawSolid(const View& view);
     void DrawTranslucent(const View& view);
     void DrawFading(const View& view);

@@ -111,9 +111,7 @@ void ShadowMap::DrawCasters(std::span<const ModelInstance> instances) {
         if (outside.x < 0.5f && outside.y < 0.5f)
             _batcher.Add(instance, MeshPart::Shadow, tolerance);
     }
-    _sharp.Bind();
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    _sharp.Clear(glm::vec4(0));
     Gl::SetBlend(Gl::Blend::Maximum);
     _casters.Use();
     _casters.Set("worldToMap", _worldToMap);

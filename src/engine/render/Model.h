@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/animation/Animatable.h"
+#include "engine/render/ModelList.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+#include <memory>
+
+namespace Engine {
+
+// One moving piece made of painted primitives (see docs/models.md). Its tint, flash and opacity also hold for every
+// model below its object, so a model without shapes is the handle by which a whole figure flashes or fades.
+class Model final : public Component, public Animatable {
+public:
+    Color Tint;
+    float Flash = 0;
+    float Opacity = 1;
+    bool CastsShadow = true;
+
+    // Null when it has none.
+    const ShapeSet* Shapes() const { return _shapes.get(); }
+    ModelLook Look() const { return {{Tint.R, Tint.G, Tint.B, Tint.A}, Flash, Opacity}; }
+
+    void Load(Fields& fields) override;
+    AnimatedProperty FindProperty(std::string_view name) override;
+
+private:
+    std::shared_ptr<const ShapeSet> _shapes;
+};
+
+// A component that shows pieces which are not objects of the scene, such as particles.
+class ModelSource : public Component {
+public:
+    virtual void Collect(ModelList& list) const = 0;
+};
+
+// Adds the enabled models and sources on `root` and on the active objects below it that are on one of the layers.
+// Screen canvases below `root` are passed over: the UI says when their models are drawn.
+void CollectModels(const GameObject& root, LayerMask layers, ModelList& list);
+
+} // namespace Engine
