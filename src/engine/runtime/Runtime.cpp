@@ -10,6 +10,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Storage.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +30,7 @@ Runtime::Runtime(const Environment& environment) {
     Random::Seed(environment.Seed);
     Screen::SetMetrics(environment.Display);
     Context::Install<Platform>(environment.Machine);
+    Storage::Open(environment.Machine.DataFolder);
     for (const auto& folder : environment.AssetFolders)
         Resources::Mount(folder);
     for (const auto& [file, content] : environment.AssetOverrides)
@@ -58,6 +60,7 @@ void Runtime::Step(float unscaledSeconds) {
 
     routines.EndFrame();
     FreeRetired();
+    Storage::Current().Commit();
 }
 
 void Runtime::SetPaused(bool paused) {
@@ -66,6 +69,13 @@ void Runtime::SetPaused(bool paused) {
     if (paused)
         Input::CancelPresses();
     Scene::Current().ReportPause(paused);
+    if (paused)
+        Storage::Current().Flush();
+}
+
+void Runtime::Quit() {
+    Storage::Current().Flush();
+    ClearScene();
 }
 
 void Runtime::ClearScene() {

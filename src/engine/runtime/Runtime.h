@@ -18,6 +18,9 @@ public:
     void SetPaused(bool paused);
     bool IsPaused() const { return _paused; }
 
+    // Stores all that can be stored and clears the scene. Ending without it is a crash: only past frames are kept.
+    void Quit();
+
     // Destroys all scene objects while the modules that they use still exist. The destructor does it too.
     void ClearScene();
 

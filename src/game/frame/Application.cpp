@@ -10,7 +10,7 @@ Application::Application(const Engine::Environment& environment) : _runtime(envi
 }
 
 void Application::Quit() {
-    _runtime.ClearScene();
+    _runtime.Quit();
 }
 
 } // namespace Quillmere
