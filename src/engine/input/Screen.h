@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <optional>
+#include <string_view>
 
 namespace Engine {
 
@@ -24,6 +25,9 @@ public:
     static float Dpi() { return Self()._metrics.Density; }
     static Rect SafeArea() { return Self()._metrics.SafeArea.value_or(Rect{{0, 0}, Size()}); }
     static void SetMetrics(const Metrics& metrics) { Self()._metrics = metrics; }
+
+    // Reads a size as a command line gives it ("540x960"). Throws when it is none.
+    static Vector2Int ParseSize(std::string_view text);
 
     static int TargetFrameRate() { return Self()._targetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { Self()._targetFrameRate = std::max(framesPerSecond, 1); }

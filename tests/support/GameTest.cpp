@@ -1,0 +1,33 @@
+#include "support/GameTest.h"
+
+#include "drive/Interpreter.h"
+#include "engine/core/Files.h"
+
+namespace Testing {
+
+GameTest::GameTest() {
+    Options.Outside.AssetFolders = {Engine::ProgramFolder() / "assets"};
+    Options.Outside.Machine.DataFolder = DataFolder.Path();
+    Options.Outside.LogSink = Errors.Sink();
+}
+
+void GameTest::SetAsset(std::string file, std::optional<std::string> content) {
+    Options.Outside.AssetOverrides[std::move(file)] = std::move(content);
+}
+
+void GameTest::SetPreferences(std::string_view json) {
+    Engine::WriteFile(DataFolder.Path() / "preferences.json", json);
+}
+
+Drive::Session& GameTest::Launch() {
+    return _session.emplace(Options);
+}
+
+Engine::Json GameTest::Do(std::string_view command) {
+    auto answer = Engine::Json::Parse(Drive::Interpreter(Game()).Execute(command).value(), std::string(command));
+    if (!answer["ok"].AsBool())
+        answer.Fail(answer["error"].AsText());
+    return answer;
+}
+
+} // namespace Testing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "drive/Session.h"
+#include "engine/core/Json.h"
+#include "support/ErrorLog.h"
+#include "support/TemporaryFolder.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Testing {
+
+// For scenarios on the real application with its shipped content, in an empty data folder. Arrange `Options` and the
+// assets first, then `Launch()`.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+
+    // Puts a file in front of the shipped assets.
+    void SetAsset(std::string file, std::optional<std::string> content);
+    // The preferences that the game finds at its first start, as a JSON object.
+    void SetPreferences(std::string_view json);
+
+    // Starts the application; no frame has run yet.
+    Drive::Session& Launch();
+    Drive::Session& Game() { return _session.value(); }
+
+    // Carries out one command of quillmere-drive, and gives its answer. Throws when it fails.
+    Engine::Json Do(std::string_view command);
+
+    ErrorLog Errors;
+    TemporaryFolder DataFolder;
+    Drive::Options Options;
+
+private:
+    std::optional<Drive::Session> _session;
+};
+
+} // namespace Testing

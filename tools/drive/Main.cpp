@@ -1,0 +1,54 @@
+#include "drive/Interpreter.h"
+#include "engine/core/Files.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr int CommandFailed = 1;
+constexpr int BadOptions = 2;
+
+int Play(Drive::Session& session, std::istream& script) {
+    Drive::Interpreter interpreter(session);
+    for (std::string line; session.IsRunning() && std::getline(script, line);)
+        if (const auto answer = interpreter.Execute(line))
+            std::cout << *answer << std::endl;
+    session.Quit();
+    return interpreter.AnyFailed() ? CommandFailed : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    Drive::Options options;
+    Engine::Environment& outside = options.Outside;
+    std::filesystem::path assets = Engine::ProgramFolder() / "assets";
+    std::string size = "540x960";
+    std::string script;
+
+    CLI::App program("Plays Quillmere without a window: one command a line, one line of JSON in answer.");
+    program.add_option("--data-dir", outside.Machine.DataFolder, "Where the player's data lives")->required();
+    program.add_option("--assets", assets, "The built content")->check(CLI::ExistingDirectory);
+    program.add_option("--now", options.NowSeconds, "The UTC clock at start, in seconds")
+        ->check(CLI::Range(-1e12, 1e12));
+    program.add_option("--seed", outside.Seed, "The random seed");
+    program.add_option("--size", size, "The screen, as WxH");
+    program.add_option("script", script, "The commands; standard input when absent")->check(CLI::ExistingFile);
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error) == 0 ? 0 : BadOptions;
+    }
+    outside.AssetFolders = {assets};
+    outside.Display.Pixels = Engine::Screen::ParseSize(size);
+
+    Drive::Session session(std::move(options));
+    std::ifstream file(script);
+    return Play(session, script.empty() ? std::cin : file);
+} catch (const std::exception& failure) {
+    std::cerr << "quillmere-drive: " << failure.what() << '\n';
+    return BadOptions;
+}
