@@ -30,7 +30,7 @@ struct AnimatedProperty {
 };
 
 // A component with properties that clips may drive, such as a model's "flash" or a group's "alpha". Components are
-// asked before the object itself, so one that places its object can take over "position".
+// asked before the object itself, so one that places its object can take over "at".
 class Animatable {
 public:
     virtual AnimatedProperty FindProperty(std::string_view name) = 0;

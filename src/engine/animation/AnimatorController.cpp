@@ -1,8 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include "engine/core/Resources.h"
-
-#include <charconv>
+#include "engine/scene/Fields.h"
 
 namespace Engine {
 
@@ -43,18 +42,19 @@ OrderedMap<std::string, Json> Merged(const Layers& layers, std::string_view key)
     return kept;
 }
 
-Layers WithBases(const Json& json) {
-    Layers layers{json};
-    while (const Json path = layers.front()["extends"]) {
+// The chain of assets that an animator extends, and on top of them what its templates say themselves.
+Layers Descriptions(Fields& fields) {
+    Layers layers;
+    for (Json path = fields["extends"]; path; path = layers.front()["extends"]) {
         const Json base = Resources::LoadJson(path.AsText());
         if (!base)
             path.Fail("there is no such animator");
         if (layers.size() == MaxLayers)
             path.Fail("the animators extend one another in a circle");
+        base.AllowOnly({"extends", "unscaled", "start", "when", "states"});
         layers.insert(layers.begin(), base);
     }
-    for (const Json& layer : layers)
-        layer.AllowOnly({"extends", "unscaled", "start", "when", "states"});
+    std::ranges::copy_if(fields.Layers(), std::back_inserter(layers), &Json::IsObject);
     return layers;
 }
 
@@ -82,21 +82,19 @@ ClipEvent ReadEvent(const Json& json) {
 // Folds an animator's description, and those it extends, into a controller.
 class ControllerReader {
 public:
-    ControllerReader(const Json& json, AnimatorController& controller)
-        : _layers(WithBases(json)), _controller(controller) {}
+    explicit ControllerReader(Layers layers) : _layers(std::move(layers)) {}
 
-    void Read() {
+    AnimatorController Read() && {
         for (const Json& layer : _layers)
             for (const auto& [name, state] : layer["states"].Members())
                 if (!_controller.FindState(name))
                     _controller.States.emplace_back().Name = name;
-        if (_controller.States.empty())
-            _layers.back().Fail("an animator needs a state");
         for (State& state : _controller.States)
             ReadState(state, LayersOf(state.Name));
         if (const Json start = Topmost(_layers, "start"))
             _controller.Start = StateNamed(start);
         _controller.Unscaled = TopmostOr(_layers, "unscaled", false);
+        return std::move(_controller);
     }
 
 private:
@@ -172,9 +170,10 @@ private:
         Condition condition;
         if (const std::size_t sign = text.find_first_of("<>"); sign != std::string_view::npos) {
             condition.Kind = text[sign] == '>' ? Condition::Test::Above : Condition::Test::Below;
-            const std::string_view number = Trim(text.substr(sign + 1));
-            if (std::from_chars(number.data(), number.data() + number.size(), condition.Threshold).ec != std::errc())
+            const auto threshold = ParseNumber<float>(text.substr(sign + 1));
+            if (!threshold)
                 place.Fail("a comparison needs a number on its right");
+            condition.Threshold = *threshold;
             text = Trim(text.substr(0, sign));
         } else if (text.starts_with('!')) {
             condition.Kind = Condition::Test::IsNotSet;
@@ -185,10 +184,20 @@ private:
     }
 
     Layers _layers;
-    AnimatorController& _controller;
+    AnimatorController _controller;
 };
 
 } // namespace
+
+AnimatorController AnimatorController::Read(Fields& fields) {
+    // Asking for them is what makes these fields known; their values are merged over all layers.
+    for (const std::string_view key : {"unscaled", "start", "when", "states"})
+        fields[key];
+    AnimatorController controller = ControllerReader(Descriptions(fields)).Read();
+    if (controller.States.empty())
+        fields.Fail("an animator needs a state");
+    return controller;
+}
 
 std::optional<std::size_t> AnimatorController::FindState(std::string_view name) const {
     for (std::size_t i = 0; i < States.size(); ++i)
@@ -202,10 +211,6 @@ std::optional<std::size_t> AnimatorController::FindParameter(std::string_view na
         if (Parameters[i] == name)
             return i;
     return std::nullopt;
-}
-
-void FromJson(const Json& json, AnimatorController& controller) {
-    ControllerReader(json, controller).Read();
 }
 
 } // namespace Engine

@@ -10,9 +10,11 @@
 
 namespace Engine {
 
-// What an animator plays, as read from its asset (docs/content.md has the format): states, each with its clip, and the
-// transitions between them. It never changes and is shared by all animators that play it. States, parameters and
-// channels refer to one another by their positions in the lists below.
+class Fields;
+
+// What an animator plays, as read from its template and assets (docs/content.md has the format): states, each with its
+// clip, and the transitions between them. It never changes and is shared by all animators that play it. States,
+// parameters and channels refer to one another by their positions in the lists below.
 struct AnimatorController {
     // Something that clips drive: one property of one named piece. No name means the animator's own object.
     struct Channel {
@@ -50,6 +52,8 @@ struct AnimatorController {
         OrderedMap<std::string, Json> Behaviours;
     };
 
+    static AnimatorController Read(Fields& fields);
+
     std::optional<std::size_t> FindState(std::string_view name) const;
     std::optional<std::size_t> FindParameter(std::string_view name) const;
 
@@ -59,7 +63,5 @@ struct AnimatorController {
     std::size_t Start = 0;
     bool Unscaled = false;
 };
-
-void FromJson(const Json& json, AnimatorController& controller);
 
 } // namespace Engine

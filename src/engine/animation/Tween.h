@@ -53,7 +53,7 @@ public:
     // Its own time scale; may be changed while it plays.
     Tween Speed(float factor) const;
 
-    bool IsPlaying() const { return static_cast<bool>(_timeline); }
+    bool IsPlaying() const;
     // Stops where it is.
     void Kill() const;
     // Jumps to the end through all remaining steps.

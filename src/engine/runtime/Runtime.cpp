@@ -1,5 +1,8 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Lean.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Routine.h"
@@ -20,6 +23,8 @@ void RegisterComponents() {
     ComponentTypes::Add<BoxCollider>("BoxCollider");
     ComponentTypes::Add<Model>("Model");
     ComponentTypes::Add<Lighting>("Lighting");
+    ComponentTypes::Add<Animator>("Animator");
+    ComponentTypes::Add<Lean>("Lean");
 }
 
 } // namespace
@@ -55,6 +60,8 @@ void Runtime::Step(float unscaledSeconds) {
     scene.Update();
 
     routines.Update();
+    Context::Get<Tweens>().Update();
+    Animator::UpdateAll();
 
     scene.LateUpdate();
 

@@ -35,6 +35,8 @@ public:
     // The value that the last template to mention the key gave it; absent when none did.
     Json operator[](std::string_view key);
     Json Require(std::string_view key);
+    // What each template says, the most basic first, for a component that merges overrides by its own rules.
+    const std::vector<Json>& Layers() const { return _record.Layers; }
 
     // Leaves `value` as it is, and says so, when the field is absent or null.
     template <class T>
