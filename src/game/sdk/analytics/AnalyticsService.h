@@ -59,11 +59,6 @@ public:
     void SendFortuneWheelSpin(bool isFreeSpin, const FortuneWheelSlot& reward, int spinsInRow);
     void SendBankOpenEvent(BankOpenReason reason);
 
-    void SendOfferEvent(Text eventName, Text id);
-    // For an offer that is paid in one of the game's currencies.
-    void SendOfferEvent(Text eventName, Text id, Text source, Text currency, Text price);
-    void SendOfferBuyEvent(Text id, Text source, Text currency, Text price);
-
     // Sends an event tagged with the current level.
     void SendTagEvent(Text name, std::initializer_list<std::int64_t> numbers, Text data, Text extra);
 

@@ -80,6 +80,13 @@ Record OfferRecord(const OfferExtraData& offer) {
 
 } // namespace
 
+void WriteAmountAsText(JsonWriter& json, std::string_view key, LargeNumber amount) {
+    if (std::isfinite(amount.Value()))
+        json.Field(key, amount.GetPlayerPrefsString());
+    else
+        json.Key(key).Null();
+}
+
 std::string AnalyticsInventoryData::ToString() const {
     return Record().Add("buildings", Buildings).Add("cards", Cards).Add("units", Units).Text();
 }

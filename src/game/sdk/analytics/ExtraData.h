@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/LargeNumber.h"
 #include "game/services/Prelude.h"
 
 #include <cstdint>
@@ -8,11 +9,18 @@
 #include <variant>
 #include <vector>
 
+namespace Engine {
+class JsonWriter;
+}
+
 // The records that travel with analytics events. `ToString` gives a record's JSON text, in the order of its fields.
 namespace Quillmere {
 
 // A text that was never set is written as null.
 using ExtraText = std::optional<std::string>;
+
+// Some events carry their amounts as texts. Infinity and NaN are null, as they are among the numbers.
+void WriteAmountAsText(JsonWriter& json, std::string_view key, LargeNumber amount);
 
 struct BuildingData {
     int BuildingLocalLevel = 0;
