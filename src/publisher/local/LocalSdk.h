@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Context.h"
 #include "engine/core/Json.h"
 #include "publisher/Sdk.h"
 #include "publisher/local/AnalyticsFile.h"
