@@ -97,6 +97,15 @@ T ReadDocument(const Json& document, ReadMode mode) {
     return value;
 }
 
+// For lists whose items choose their own class: makes the chosen one and fills it from the same object.
+template <class T>
+std::unique_ptr<T> ReadChosen(const Json& json) {
+    auto chosen = std::make_unique<T>();
+    if constexpr (Record<T>)
+        RecordReader(ReadMode::Lenient).Read(json, *chosen);
+    return chosen;
+}
+
 // The body of a configuration asset's FromJson.
 void ReadAsset(const Json& json, Record auto& asset) {
     RecordReader(ReadMode::Asset).Read(json, asset);

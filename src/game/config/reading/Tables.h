@@ -39,11 +39,25 @@ const T* Lookup(const OrderedMap<std::string, T>& table, std::string_view id, st
     return found;
 }
 
+template <class Enum, class T>
+const T* Lookup(const OrderedMap<Enum, T>& table, std::type_identity_t<Enum> type,
+                std::string_view kind) requires std::is_enum_v<Enum> {
+    const T* found = table.Find(type);
+    if (!found)
+        Log::Error("Unknown {} type: {}", kind, NameOf(type));
+    return found;
+}
+
 // Stands in for an entry that a lookup has reported missing.
 template <class T>
+const T& Blank() {
+    static const T Defaults{};
+    return Defaults;
+}
+
+template <class T>
 const T& OrBlank(const T* entry) {
-    static const T Blank{};
-    return entry ? *entry : Blank;
+    return entry ? *entry : Blank<T>();
 }
 
 // One multiplication per step, so that the result is the same on every machine. No steps give 1.

@@ -1,0 +1,11 @@
+#include "game/config/UiPrefabs.h"
+
+#include "game/config/reading/RecordReader.h"
+
+namespace Quillmere {
+
+void FromJson(const Json& json, UiPrefabs& config) {
+    ReadAsset(json, config);
+}
+
+} // namespace Quillmere
