@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Lean.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -25,6 +26,7 @@ void RegisterComponents() {
     ComponentTypes::Add<Lighting>("Lighting");
     ComponentTypes::Add<Animator>("Animator");
     ComponentTypes::Add<Lean>("Lean");
+    ComponentTypes::Add<ParticleSystem>("ParticleSystem");
 }
 
 } // namespace
