@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/model/ShapeReader.h"
 #include "engine/scene/Fields.h"
 
@@ -10,6 +11,15 @@ bool IsScreenCanvas(const GameObject& object) {
     return object.Layer() == Layer::Ui;
 }
 
+Matrix4 InTheWind(Matrix4 world, float degrees) {
+    constexpr double Period = 3;
+    if (degrees == 0)
+        return world;
+    const double phase = Time::Elapsed() / Period * 2 * Pi + world[3].x * 1.7 + world[3].z * 2.3;
+    world[1].x += world[1].y * glm::radians(degrees) * static_cast<float>(std::sin(phase));
+    return world;
+}
+
 void Collect(const GameObject& object, LayerMask layers, ModelLook look, ModelList& list) {
     const bool isSeen = layers & MaskOf(object.Layer());
     for (const auto& component : object.Components()) {
@@ -18,7 +28,7 @@ void Collect(const GameObject& object, LayerMask layers, ModelLook look, ModelLi
         if (const auto* model = dynamic_cast<const Model*>(component.get())) {
             look = model->Look().Within(look);
             if (isSeen && model->Shapes())
-                list.Add(*model->Shapes(), object.WorldMatrix(), look, model->CastsShadow);
+                list.Add(*model->Shapes(), InTheWind(object.WorldMatrix(), model->Sway), look, model->CastsShadow);
         } else if (const auto* source = isSeen ? dynamic_cast<const ModelSource*>(component.get()) : nullptr) {
             source->Collect(list);
         }
@@ -35,6 +45,7 @@ void Model::Load(Fields& fields) {
     if (const Json shapes = fields["shapes"])
         _shapes = fields.Shared<ShapeSet>([&] { return ReadShapes(shapes); });
     fields.Read("shadow", CastsShadow);
+    fields.Read("sway", Sway);
     fields.Read("tint", Tint);
     fields.Read("flash", Flash);
     fields.Read("opacity", Opacity);

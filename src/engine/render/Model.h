@@ -17,6 +17,8 @@ public:
     float Flash = 0;
     float Opacity = 1;
     bool CastsShadow = true;
+    // Degrees by which it bends in the wind. Only drawing knows of it, so a forest costs the game's step nothing.
+    float Sway = 0;
 
     // Null when it has none.
     const ShapeSet* Shapes() const { return _shapes.get(); }

@@ -123,12 +123,12 @@ std::vector<Matrix4> RowPlaces(const Json& row) {
 std::vector<Matrix4> RingPlaces(const Json& ring) {
     if (!ring)
         return {Matrix4(1)};
-    if (ring.IsObject())
-        ring.AllowOnly({"count", "start", "step", "axis"});
-    const int count = Count(ring.IsObject() ? ring.Require("count") : ring);
-    const float start = ring.Get("start", 0.0f), step = ring.Get("step", 360.0f / static_cast<float>(count));
+    const Json details = ring.IsObject() ? ring : Json();
+    details.AllowOnly({"count", "start", "step", "axis"});
+    const int count = Count(details ? details.Require("count") : ring);
+    const float start = details.Get("start", 0.0f), step = details.Get("step", 360.0f / static_cast<float>(count));
     Vector3 axis(0);
-    axis[ring["axis"] ? ring["axis"].AsEnum<int>({"x", "y", "z"}) : 1] = 1;
+    axis[details["axis"] ? details["axis"].AsEnum<int>({"x", "y", "z"}) : 1] = 1;
     std::vector<Matrix4> places;
     for (int i = 0; i < count; ++i)
         places.push_back(glm::mat4_cast(Euler(axis * (start + step * static_cast<float>(i)))));

@@ -19,7 +19,8 @@ constexpr glm::ivec2 CoarseSize(384, 640);
 constexpr float LowestHeight = -1, HeightRange = 5;
 constexpr float LowestReceiver = -0.75f, HighestReceiver = 1;
 constexpr float FarthestReceiver = 80;
-constexpr float BlurRadius = 0.04f;
+// A texel of the coarse map is never smaller than this, since the blur that makes an edge soft counts in texels.
+constexpr float SmallestTexel = 0.03f;
 constexpr std::size_t MostCalls = 14;
 
 constexpr std::string_view CasterVertexShader = R"(
@@ -76,7 +77,11 @@ ShadowMap::ShadowMap(bool coarse, MeshBatcher& batcher, DrawStats& stats)
 void ShadowMap::Update(std::span<const ModelInstance> instances, const View& view, glm::vec3 toSun) {
     FitTo(view, toSun);
     DrawCasters(instances);
-    Blur();
+    Blur(_sharp, _blurred);
+    if (_sharp.Size() != CoarseSize) {
+        Blur(_blurred, _sharp);
+        Blur(_sharp, _blurred);
+    }
 }
 
 void ShadowMap::FitTo(const View& view, glm::vec3 toSun) {
@@ -93,7 +98,7 @@ void ShadowMap::FitTo(const View& view, glm::vec3 toSun) {
         }
     }
     // A size in whole units and a corner on whole texels keep the edges still while the camera scrolls.
-    const glm::vec2 size = glm::ceil(high - low + 0.1f);
+    const glm::vec2 size = glm::max(glm::ceil(high - low + 0.1f), glm::vec2(CoarseSize) * SmallestTexel);
     _unitsPerTexel = size / glm::vec2(_sharp.Size());
     low = glm::floor(low / _unitsPerTexel) * _unitsPerTexel;
     _worldToMap =
@@ -121,12 +126,12 @@ void ShadowMap::DrawCasters(std::span<const ModelInstance> instances) {
     glDisable(GL_CULL_FACE);
 }
 
-void ShadowMap::Blur() {
-    _blurred.Bind();
-    _sharp.Colours().Bind(0);
+void ShadowMap::Blur(const Gl::Target& from, const Gl::Target& into) {
+    into.Bind();
+    from.Colours().Bind(0);
     Gl::SetBlend(Gl::Blend::Off);
     _blur.Shader().Use();
-    _blur.Shader().Set("radius", glm::max(BlurRadius / _unitsPerTexel, 1.0f) / glm::vec2(_sharp.Size()));
+    _blur.Shader().Set("radius", 1.0f / glm::vec2(_sharp.Size()));
     _blur.Draw();
     _stats.Count(1);
 }

@@ -29,7 +29,7 @@ public:
 private:
     void FitTo(const View& view, glm::vec3 toSun);
     void DrawCasters(std::span<const ModelInstance> instances);
-    void Blur();
+    void Blur(const Gl::Target& from, const Gl::Target& into);
 
     MeshBatcher& _batcher;
     DrawStats& _stats;
