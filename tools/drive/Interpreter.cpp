@@ -1,5 +1,6 @@
 #include "drive/Interpreter.h"
 
+#include "drive/BattleView.h"
 #include "drive/Command.h"
 #include "engine/core/Text.h"
 
@@ -23,6 +24,9 @@ constexpr Verb Verbs[] = {
     {"up", [](Command& command) { command.Game.Up(); }},
     {"tap X Y", [](Command& command) { command.Game.Tap(command.PointAt(0)); }},
     {"drag X1 Y1 X2 Y2", [](Command& command) { command.Game.Drag(command.PointAt(0), command.PointAt(2)); }},
+
+    {"state", StateCommand},
+    {"cell ROW COLUMN", CellCommand},
 
     {"away SECONDS", [](Command& command) { command.Game.Away(command.Number(0)); }},
     {"quit", [](Command& command) { command.Game.Quit(); }},
