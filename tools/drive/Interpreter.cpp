@@ -27,6 +27,7 @@ constexpr Verb Verbs[] = {
 
     {"state", StateCommand},
     {"cell ROW COLUMN", CellCommand},
+    {"events", AnswerEvents},
 
     {"away SECONDS", [](Command& command) { command.Game.Away(command.Number(0)); }},
     {"quit", [](Command& command) { command.Game.Quit(); }},

@@ -11,6 +11,16 @@ namespace {
 constexpr int CommandFailed = 1;
 constexpr int BadOptions = 2;
 
+const std::map<std::string, Drive::AdMode> AdModes = {
+    {"on", Drive::AdMode::On}, {"fail", Drive::AdMode::Fail}, {"off", Drive::AdMode::Off}};
+
+Engine::Json ReadRemoteValues(const std::string& file) {
+    const Engine::Json values = Engine::Json::Parse(Engine::ReadFile(file).value_or(""), file);
+    if (!values.IsObject())
+        values.Fail("expected an object");
+    return values;
+}
+
 int Play(Drive::Session& session, std::istream& script) {
     Drive::Interpreter interpreter(session);
     for (std::string line; session.IsRunning() && std::getline(script, line);)
@@ -27,6 +37,8 @@ int main(int argc, char** argv) try {
     Engine::Environment& outside = options.Outside;
     std::filesystem::path assets = Engine::ProgramFolder() / "assets";
     std::string size = "540x960";
+    std::string remote;
+    std::string ads = "on";
     std::string script;
 
     CLI::App program("Plays Quillmere without a window: one command a line, one line of JSON in answer.");
@@ -36,6 +48,9 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(-1e12, 1e12));
     program.add_option("--seed", outside.Seed, "The random seed");
     program.add_option("--size", size, "The screen, as WxH");
+    program.add_option("--remote", remote, "A JSON object of remote values, in place of the shipped ones")
+        ->check(CLI::ExistingFile);
+    program.add_option("--ads", ads, "Whether ads are available and earn their rewards")->check(CLI::IsMember(AdModes));
     program.add_option("script", script, "The commands; standard input when absent")->check(CLI::ExistingFile);
     try {
         program.parse(argc, argv);
@@ -44,6 +59,9 @@ int main(int argc, char** argv) try {
     }
     outside.AssetFolders = {assets};
     outside.Display.Pixels = Engine::Screen::ParseSize(size);
+    options.Ads = AdModes.at(ads);
+    if (!remote.empty())
+        options.Remote = ReadRemoteValues(remote);
 
     Drive::Session session(std::move(options));
     std::ifstream file(script);

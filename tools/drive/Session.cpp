@@ -6,6 +6,20 @@ namespace Drive {
 
 using namespace Engine;
 
+namespace {
+
+void ArrangePublisher(const Options& options) {
+    Publisher::LocalSdk& sdk = Publisher::LocalSdk::Current();
+    if (options.Remote)
+        sdk.OverrideGameConfig(options.Remote);
+    if (options.Ads != AdMode::Shipped) {
+        sdk.Settings.RewardedAvailable = sdk.Settings.InterstitialAvailable = options.Ads != AdMode::Off;
+        sdk.Settings.RewardEarned = options.Ads == AdMode::On;
+    }
+}
+
+} // namespace
+
 Session::Session(Options options) : _options(std::move(options)), _startMilliseconds(_options.NowSeconds * 1000) {
     Start();
 }
@@ -21,6 +35,8 @@ void Session::Start() {
         _options.Outside.LogSink(level, message);
     };
     _application = std::make_unique<Quillmere::Application>(outside);
+    ArrangePublisher(_options);
+    _recorder.Attach();
 }
 
 void Session::Frames(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Recorder.h"
 #include "game/frame/Application.h"
 
 #include <cstdint>
@@ -14,11 +15,24 @@ namespace Drive {
 // Pixels from the top left, as in a screenshot.
 using Point = Engine::Vector2;
 
+enum class AdMode {
+    // As the SDK's settings say.
+    Shipped,
+    // Both kinds are available, and rewards are earned.
+    On,
+    // Both kinds are shown, but no reward is earned.
+    Fail,
+    Off,
+};
+
 struct Options {
     // The session supplies the clock itself.
     Engine::Environment Outside;
     // The UTC clock at the start.
     std::int64_t NowSeconds = 1'800'000'000;
+    AdMode Ads = AdMode::Shipped;
+    // An object whose members replace those of the shipped remote configuration.
+    Engine::Json Remote;
 };
 
 // The real game without a window, on a clock that moves with its frames. All input takes the path of a real pointer.
@@ -60,6 +74,7 @@ public:
     Options& NextOptions() { return _options; }
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors();
+    Recorder& Recorded() { return _recorder; }
 
     // Between the engine's screen positions, which count from the bottom, and points.
     static Point Flip(Engine::Vector2 position);
@@ -73,6 +88,7 @@ private:
     std::int64_t _frames = 0;
     Point _pointer{0};
     std::vector<std::string> _errors;
+    Recorder _recorder;
     std::unique_ptr<Quillmere::Application> _application;
 };
 
