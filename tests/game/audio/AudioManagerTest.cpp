@@ -53,7 +53,8 @@ protected:
             AddAsset(clip, R"({"seconds": 2})");
         AddAsset("Audio/SoundEffects/Hit", R"({"mixer": "Field", "volume": 0.5, "clips": ["a", "b", "c"]})");
         AddAsset("Audio/SoundEffects/Tick", R"({"mixer": "Interface", "countMax": 2, "clips": ["tick"]})");
-        AddAsset("Audio/SoundEffects/Tune", R"({"mixer": "Music", "isMusic": true, "isLooped": true, "clips": ["tune"]})");
+        AddAsset("Audio/SoundEffects/Tune",
+                 R"({"mixer": "Music", "isMusic": true, "isLooped": true, "clips": ["tune"]})");
     }
 
     void Play(std::string_view name, int times) {
