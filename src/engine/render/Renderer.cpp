@@ -69,7 +69,9 @@ public:
 
 private:
     PixelRect Whole() const { return {.Size = Result().Size()}; }
-    View ViewOf(const Camera& camera) const { return {camera.ProjectionMatrix() * camera.ViewMatrix(), Whole().Size}; }
+    View ViewOf(const Camera& camera, float tolerance) const {
+        return {camera.ProjectionMatrix() * camera.ViewMatrix(), Whole().Size, tolerance};
+    }
 
     void FindCameras() {
         _cameras.clear();
@@ -95,7 +97,7 @@ private:
         if (_models.Instances().empty())
             return Result().Clear(background);
 
-        const View view = ViewOf(camera);
+        const View view = ViewOf(camera, _inSoftware ? View::Coarse : View::Fine);
         const Light light = Lighting::Current();
         _shadows.Update(_models.Instances(), view, light.ToSun);
         _targets->Models.Begin(Whole(), background);
@@ -108,7 +110,7 @@ private:
         _models.Clear();
         if (layers != 0)
             CollectModels(root, layers, _models);
-        const View view = ViewOf(camera);
+        const View view = ViewOf(camera, View::Fine);
         PixelRect area;
         for (const ModelInstance& instance : _models.Instances()) {
             if (view.Sees(instance.Box))
@@ -142,9 +144,10 @@ private:
         }
     }
 
+    bool _inSoftware = Gl::IsSoftware();
     DrawStats _stats;
     MeshBatcher _batcher{_stats};
-    ShadowMap _shadows{Gl::IsSoftware(), _batcher, _stats};
+    ShadowMap _shadows{_inSoftware, _batcher, _stats};
     ModelPass _modelPass{_batcher};
     SpriteAtlas _sprites{[this](std::string_view path, int pixels) { return PaintSprite(path, pixels); }};
     UiPass _uiPass{_sprites, _stats};

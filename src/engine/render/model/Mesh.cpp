@@ -29,7 +29,8 @@ std::vector<PlacedShape> SelectShapes(std::span<const Shape> shapes, MeshPart pa
         const glm::mat3 axes(shape.Placement);
         const glm::vec3 scale(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
         const glm::vec3 extent = BoxAround(shape.Geometry).Extent * scale;
-        const bool matters = std::max({extent.x, extent.y, extent.z}) > 1.5f * tolerance;
+        const bool matters =
+            std::max({extent.x, extent.y, extent.z}) > (part == MeshPart::Shadow ? 1.8f : 1.0f) * tolerance;
         if (BelongsTo(shape, part) && matters && glm::determinant(axes) != 0)
             selected.push_back(
                 {&shape, glm::inverse(shape.Placement), tolerance / std::max({scale.x, scale.y, scale.z})});

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float Pi = glm::pi<float>();
 constexpr float Tiny = 1e-6f;
-constexpr int FewestSegments = 6;
+constexpr int FewestSegments = 4;
 constexpr int MostSegments = 64;
 // Neighbouring sides of an outline that meet at less than about 40 degrees are shaded as one curve.
 constexpr float SmoothCornerCosine = 0.76f;

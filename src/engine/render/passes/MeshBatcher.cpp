@@ -77,14 +77,14 @@ void MeshBatcher::Add(const ModelInstance& instance, MeshPart part, float tolera
     _queue.emplace_back(&group, &instance);
 }
 
-// Tolerances come in powers of two, so that a piece that grows or comes closer is seldom built again.
+// Tolerances come in steps of half an octave, so that a piece that grows or comes closer is seldom built again.
 void MeshBatcher::ChooseDetails() {
     for (Group* group : _queuedGroups) {
-        const int level = static_cast<int>(std::lround(std::log2(std::clamp(group->Tolerance, 1e-5f, 1e5f))));
+        const int level = static_cast<int>(std::lround(2 * std::log2(std::clamp(group->Tolerance, 1e-5f, 1e5f))));
         const auto [detail, isNew] = group->Details.try_emplace(level);
         if (isNew)
             detail->second.Triangles =
-                BuildMesh(group->Queue[0]->Shapes->Shapes(), group->Part, std::ldexp(1.0f, level));
+                BuildMesh(group->Queue[0]->Shapes->Shapes(), group->Part, std::exp2(static_cast<float>(level) / 2));
         group->Chosen = &detail->second;
     }
 }

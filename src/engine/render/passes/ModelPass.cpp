@@ -14,8 +14,6 @@
 namespace Engine {
 namespace {
 
-// How far a curve may stray from its true course on screen.
-constexpr float TolerancePixels = 0.4f;
 constexpr std::size_t MostCalls = 36;
 
 constexpr std::string_view VertexShader = R"(
@@ -47,10 +45,6 @@ void main() {
     vec3 shade = mix(vec3(1.0), 0.91 * sqrt(light) + 0.09, normalAndLitness.w);
     pixel = vec4(min(colour.rgb * shade, 1.0) * colour.a, colour.a);
 })";
-
-float Tolerance(const View& view, const ModelInstance& instance) {
-    return TolerancePixels / view.PixelsPerUnit(instance.Box.Centre);
-}
 
 } // namespace
 
@@ -115,7 +109,7 @@ void ModelPass::End() const {
 
 void ModelPass::DrawSolid(const View& view) {
     for (const ModelInstance* instance : _solid)
-        _batcher.Add(*instance, MeshPart::Solid, Tolerance(view, *instance));
+        _batcher.Add(*instance, MeshPart::Solid, view.Tolerance(instance->Box.Centre));
     Gl::SetBlend(Gl::Blend::Off);
     _batcher.Draw(MostCalls);
 }
@@ -125,7 +119,7 @@ void ModelPass::DrawTranslucent(const View& view) {
         return std::pair(-view.Depth(a->Box.Centre), a) < std::pair(-view.Depth(b->Box.Centre), b);
     });
     for (const ModelInstance* instance : _translucent)
-        _batcher.Add(*instance, MeshPart::Translucent, Tolerance(view, *instance));
+        _batcher.Add(*instance, MeshPart::Translucent, view.Tolerance(instance->Box.Centre));
     Gl::SetBlend(Gl::Blend::Premultiplied);
     glDepthMask(GL_FALSE);
     _batcher.DrawInOrder();
@@ -135,7 +129,7 @@ void ModelPass::DrawTranslucent(const View& view) {
 // Laying down the depths first shows only the outside of a fading model, not the shapes within it.
 void ModelPass::DrawFading(const View& view) {
     for (const ModelInstance* instance : _fading)
-        _batcher.Add(*instance, MeshPart::Solid, Tolerance(view, *instance));
+        _batcher.Add(*instance, MeshPart::Solid, view.Tolerance(instance->Box.Centre));
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     _batcher.DrawInOrder();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

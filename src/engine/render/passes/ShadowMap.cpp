@@ -107,7 +107,7 @@ void ShadowMap::FitTo(const View& view, glm::vec3 toSun) {
 }
 
 void ShadowMap::DrawCasters(std::span<const ModelInstance> instances) {
-    const float tolerance = 0.6f * std::max(_unitsPerTexel.x, _unitsPerTexel.y);
+    const float tolerance = 1.3f * std::max(_unitsPerTexel.x, _unitsPerTexel.y);
     for (const ModelInstance& instance : instances) {
         if (!instance.CastsShadow || instance.Tint.a < 0.5f)
             continue;

@@ -12,10 +12,10 @@ constexpr float NearestDistance = 0.01f;
 
 } // namespace
 
-View::View(const glm::mat4& worldToClip, glm::ivec2 size)
-    : _worldToClip(worldToClip), _rows(glm::transpose(worldToClip)),
-      _size(size), _planes{_rows[3] + _rows[0], _rows[3] - _rows[0], _rows[3] + _rows[1],
-                           _rows[3] - _rows[1], _rows[3] + _rows[2], _rows[3] - _rows[2]} {}
+View::View(const glm::mat4& worldToClip, glm::ivec2 size, float tolerancePixels)
+    : _worldToClip(worldToClip), _rows(glm::transpose(worldToClip)), _size(size),
+      _tolerancePixels(tolerancePixels), _planes{_rows[3] + _rows[0], _rows[3] - _rows[0], _rows[3] + _rows[1],
+                                                 _rows[3] - _rows[1], _rows[3] + _rows[2], _rows[3] - _rows[2]} {}
 
 bool View::Sees(const Bounds& box) const {
     return std::all_of(_planes.begin(), _planes.end(), [&](glm::vec4 plane) {
@@ -23,9 +23,10 @@ bool View::Sees(const Bounds& box) const {
     });
 }
 
-float View::PixelsPerUnit(glm::vec3 at) const {
+float View::Tolerance(glm::vec3 at) const {
     const float distance = std::max(glm::dot(_rows[3], glm::vec4(at, 1)), NearestDistance);
-    return glm::length(glm::vec3(_rows[1])) * static_cast<float>(_size.y) / 2 / distance;
+    const float pixelsPerUnit = glm::length(glm::vec3(_rows[1])) * static_cast<float>(_size.y) / 2 / distance;
+    return _tolerancePixels / pixelsPerUnit;
 }
 
 float View::Depth(glm::vec3 at) const {

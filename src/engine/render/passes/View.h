@@ -10,12 +10,17 @@ namespace Engine {
 // What a camera sees of the world on a target of a given size.
 class View {
 public:
-    View(const glm::mat4& worldToClip, glm::ivec2 size);
+    // How many pixels a curve may stray from its true course.
+    static constexpr float Fine = 0.3f, Coarse = 0.65f;
+
+    View(const glm::mat4& worldToClip, glm::ivec2 size, float tolerancePixels = Fine);
 
     const glm::mat4& WorldToClip() const { return _worldToClip; }
 
     bool Sees(const Bounds& box) const;
-    float PixelsPerUnit(glm::vec3 at) const;
+
+    // The tolerance in world units at a place.
+    float Tolerance(glm::vec3 at) const;
 
     // Grows with the distance from the camera.
     float Depth(glm::vec3 at) const;
@@ -27,6 +32,7 @@ private:
     glm::mat4 _worldToClip;
     glm::mat4 _rows;
     glm::ivec2 _size;
+    float _tolerancePixels;
     std::array<glm::vec4, 6> _planes;
 };
 
