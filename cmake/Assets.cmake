@@ -7,5 +7,10 @@ add_custom_target(copied_assets
             -P ${PROJECT_SOURCE_DIR}/cmake/CopyAssets.cmake
     COMMENT "Copying the assets")
 
+find_file(QUILLMERE_FONT LeagueSpartan-Black.otf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES opentype/league-spartan league-spartan
+    DOC "The typeface of the interface, from the package fonts-league-spartan")
+configure_file(${QUILLMERE_FONT} ${QUILLMERE_BUILT_ASSETS}/Fonts/LeagueSpartan-Black.otf COPYONLY)
+
 add_custom_target(assets ALL)
 add_dependencies(assets copied_assets)

@@ -27,7 +27,7 @@ void Input::CancelPresses() {
 void Input::BeginFrame() {
     Input& input = Self();
     input._frame = std::exchange(input._next, {});
-    input._pointer.WentDown = input._pointer.WentUp = false;
+    input._pointer.WentDown = input._pointer.WentUp = input._pointer.WasCanceled = false;
     std::erase_if(input._touches, HasLifted);
     for (Touch& touch : input._touches)
         touch = {touch.FingerId, TouchPhase::Stationary, touch.Position};
@@ -50,7 +50,8 @@ void Input::ApplyToPointer(const PointerEvent& event) {
     if (_pointer.IsHeld) {
         if (event.Source != _pointerSource)
             return;
-        _pointer.WentUp = event.What == Kind::Up || event.What == Kind::Cancel;
+        _pointer.WasCanceled = event.What == Kind::Cancel;
+        _pointer.WentUp = event.What == Kind::Up || _pointer.WasCanceled;
         _pointer.IsHeld = !_pointer.WentUp;
     } else if (event.What == Kind::Down) {
         _pointerSource = event.Source;

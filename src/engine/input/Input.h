@@ -28,6 +28,8 @@ struct PointerState {
     // True from the frame in which it went down until before the one in which it came up.
     bool IsHeld = false;
     bool WentUp = false;
+    // It went up because the press was taken away, not because the player let go.
+    bool WasCanceled = false;
 };
 
 struct PointerEvent {

@@ -15,6 +15,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +28,7 @@ void RegisterComponents() {
     ComponentTypes::Add<Animator>("Animator");
     ComponentTypes::Add<Lean>("Lean");
     ComponentTypes::Add<ParticleSystem>("ParticleSystem");
+    Ui::RegisterComponents();
 }
 
 } // namespace
@@ -58,6 +60,7 @@ void Runtime::Step(float unscaledSeconds) {
     scene.CompleteLoad();
 
     Input::BeginFrame();
+    Ui::HandleInput();
 
     scene.Update();
 
@@ -68,6 +71,7 @@ void Runtime::Step(float unscaledSeconds) {
     scene.LateUpdate();
 
     routines.EndFrame();
+    Ui::ForceLayout();
     FreeRetired();
     Storage::Current().Commit();
 }

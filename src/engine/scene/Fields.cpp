@@ -22,6 +22,16 @@ Json Fields::Require(std::string_view key) {
     return value;
 }
 
+const std::vector<Json>& Fields::Layers() {
+    _takesBareValues = true;
+    return _record.Layers;
+}
+
+void Fields::Allow(std::initializer_list<std::string_view> keys) {
+    if (!_record.Checked)
+        _asked.insert(_asked.end(), keys.begin(), keys.end());
+}
+
 GameObject& Fields::Resolve(const Json& name) const {
     const std::string& path = name.AsText();
     if (path == ".")
@@ -40,7 +50,7 @@ void Fields::CheckAllAsked() const {
         return;
     for (const Json& layer : _record.Layers) {
         if (!layer.IsObject()) {
-            if (_shorthand.empty())
+            if (_shorthand.empty() && !_takesBareValues)
                 layer.Fail("expected an object");
             continue;
         }

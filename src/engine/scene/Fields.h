@@ -38,6 +38,12 @@ public:
     // What each template says, the most basic first, for a component that merges overrides by its own rules.
     const std::vector<Json>& Layers() const { return _record.Layers; }
 
+    // For settings that add up instead of replacing each other: what each template said, the first one first. Any of
+    // them may be a bare value.
+    const std::vector<Json>& Layers();
+    // Accepts fields that are read from the layers.
+    void Allow(std::initializer_list<std::string_view> keys);
+
     // Leaves `value` as it is, and says so, when the field is absent or null.
     template <class T>
     bool Read(std::string_view key, T& value) {
@@ -90,6 +96,7 @@ private:
     ComponentRecord& _record;
     GameObject& _object;
     std::string_view _shorthand;
+    bool _takesBareValues = false;
     std::vector<std::string> _asked;
 };
 
