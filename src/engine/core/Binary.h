@@ -64,6 +64,8 @@ public:
     void WriteText(std::string_view text);
     void WriteBytes(std::span<const std::uint8_t> bytes);
 
+    void Reserve(std::size_t size) { _bytes.reserve(size); }
+
     const Bytes& Written() const { return _bytes; }
     Bytes Take() { return std::move(_bytes); }
 

@@ -17,20 +17,27 @@ float Finite(double value) {
     return std::isnan(value) ? 0 : static_cast<float>(std::clamp(value, -largest, largest));
 }
 
-std::string JsonText(int value) {
-    return std::to_string(value);
+void Append(std::string& json, int value) {
+    json += std::to_string(value);
 }
 
 // Always with a point, which is what tells a float from an integer in the file.
-std::string JsonText(float value) {
+void Append(std::string& json, float value) {
     std::array<char, 64> digits{};
-    const std::string text(digits.data(),
-                           std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr);
-    return text.find('.') == std::string::npos ? text + ".0" : text;
+    const std::string_view text(digits.data(),
+                                std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr);
+    json += text;
+    if (text.find('.') == std::string_view::npos)
+        json += ".0";
 }
 
-std::string JsonText(const std::string& value) {
-    return JsonWriter().Value(value).Text();
+// Nearly all texts need no escaping, and the file is composed in the middle of a frame.
+void Append(std::string& json, const std::string& text) {
+    const auto isPlain = [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; };
+    if (std::all_of(text.begin(), text.end(), isPlain))
+        json.append("\"").append(text).append("\"");
+    else
+        json += JsonWriter().Value(text).Text();
 }
 
 } // namespace
@@ -107,14 +114,18 @@ void Preferences::ReadJson(std::string_view text) {
 }
 
 std::string Preferences::ToJson() const {
-    std::string text = "{";
+    constexpr std::size_t usualSize = 4096;
+    std::string json;
+    json.reserve(usualSize);
+    json += '{';
     for (const auto& [key, entry] : _entries) {
-        text += text.size() > 1 ? ",\n    " : "\n    ";
-        text += JsonText(key);
-        text += ": ";
-        text += std::visit([](const auto& value) { return JsonText(value); }, entry);
+        json += json.size() > 1 ? ",\n    " : "\n    ";
+        Append(json, key);
+        json += ": ";
+        std::visit([&](const auto& value) { Append(json, value); }, entry);
     }
-    return text + "\n}\n";
+    json += "\n}\n";
+    return json;
 }
 
 } // namespace Engine

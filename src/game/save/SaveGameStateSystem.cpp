@@ -1,0 +1,43 @@
+#include "game/save/SaveGameStateSystem.h"
+
+#include "engine/storage/Storage.h"
+#include "game/config/RemoteConfigWrapper.h"
+#include "game/data/Data.h"
+#include "game/save/RootExtension.h"
+
+namespace Quillmere {
+
+void SaveGameStateSystem::PreInit(World& world) {
+    _world = world;
+    Storage& storage = Storage::Current();
+    storage.Flushing += {this, &SaveGameStateSystem::SaveOnLeaving};
+    storage.HoldPreferencesWhile(this, [] { return Data::Battle().Empty.NeedSave && !Data::Debug().DisableSave; });
+}
+
+void SaveGameStateSystem::Run(World&) {
+    _caughtUp = true;
+    if (!std::exchange(Data::Battle().Empty.NeedSave, false)) {
+        _saveTimer += Time::UnscaledDelta();
+        if (_saveTimer <= RemoteConfigWrapper::AutosavePeriod())
+            return;
+    }
+    _saveTimer = 0;
+    Save();
+}
+
+void SaveGameStateSystem::Destroy(World&) {
+    Expire();
+    Storage::Current().DeleteSave();
+}
+
+void SaveGameStateSystem::SaveOnLeaving() {
+    if (std::exchange(_caughtUp, false))
+        Save();
+}
+
+void SaveGameStateSystem::Save() {
+    if (!Data::Debug().DisableSave)
+        Storage::Current().WriteSave(RootExtension::WriteData(*_world));
+}
+
+} // namespace Quillmere
