@@ -1,4 +1,4 @@
-# Everything comes from Debian 12; scripts/packages lists the packages.
+# Everything comes from Debian 12; scripts/setup installs the packages.
 
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Template;
 struct TemplateNode;
 
 // What changing an object's parent leaves as it is.
@@ -32,6 +33,9 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+
+    // The template that it is the top object of a copy of; null for any other object.
+    const Template* Source() const { return _source; }
 
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
@@ -174,6 +178,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    const Template* _source = nullptr;
     const TemplateNode* _origin = nullptr;
 
     Vector3 _localPosition{0};

@@ -37,11 +37,11 @@ const std::string& Template::Name() const {
 }
 
 GameObject& Template::Instantiate(GameObject* parent) const {
-    return Place(Build(_root), parent);
+    return Place(Copy(), parent);
 }
 
 GameObject& Template::Instantiate(Vector3 position, Quaternion rotation, GameObject* parent) const {
-    auto copy = Build(_root);
+    auto copy = Copy();
     copy->SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
     copy->SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
     return Place(std::move(copy), parent);
@@ -70,6 +70,12 @@ GameObject& Template::Duplicate(const GameObject& original, GameObject* parent) 
     copy->SetLocalRotation(original._localRotation);
     copy->SetLocalScale(original._localScale);
     return Place(std::move(copy), parent);
+}
+
+std::unique_ptr<GameObject> Template::Copy() const {
+    auto copy = Build(_root);
+    copy->_source = this;
+    return copy;
 }
 
 std::unique_ptr<GameObject> Template::Build(const TemplateNode& node, int layer) {

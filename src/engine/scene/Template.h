@@ -40,6 +40,7 @@ public:
 private:
     Template(std::string path, const TemplateNode& root) : _path(std::move(path)), _root(root) {}
 
+    std::unique_ptr<GameObject> Copy() const;
     static std::unique_ptr<GameObject> Build(const TemplateNode& node, int layer = 0);
     static std::unique_ptr<GameObject> BuildObjects(const TemplateNode& node, int layer);
     static GameObject& Place(std::unique_ptr<GameObject> object, GameObject* parent);
