@@ -2,6 +2,8 @@
 
 #include "drive/Interpreter.h"
 #include "engine/core/Files.h"
+#include "game/level/LevelLoader.h"
+#include "levels/LevelCompiler.h"
 
 namespace Testing {
 
@@ -13,6 +15,13 @@ GameTest::GameTest() {
 
 void GameTest::SetAsset(std::string file, std::optional<std::string> content) {
     Options.Outside.AssetOverrides[std::move(file)] = std::move(content);
+}
+
+void GameTest::SetLevel(std::string_view source, std::string_view name) {
+    const Engine::Bytes level =
+        Levels::LevelCompiler(Options.Outside)
+            .Compile(Engine::Json::Parse(source, "the test's level"), {.Scenery = false, .Rules = false});
+    SetAsset(Quillmere::LevelAssetFile(name), std::string(Engine::AsText(level)));
 }
 
 void GameTest::SetPreferences(std::string_view json) {

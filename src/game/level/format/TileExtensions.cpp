@@ -102,6 +102,9 @@ void EnemyMageExtension::GiveTo(GameObject& object) const {
         shield.SetLocalPosition(position);
         mage.Shields.emplace_back(shield);
     }
+    // A shield that protects nothing must not be seen.
+    object.Child(FirstShield).SetActive(!Shields.empty());
+    object.Child(SecondShield).SetActive(Shields.size() > 1);
 }
 
 void EnemyMageExtension::Transfer(LevelArchive& archive, const SharedStorageData&) {
