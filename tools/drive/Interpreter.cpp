@@ -2,6 +2,7 @@
 
 #include "drive/BattleView.h"
 #include "drive/Command.h"
+#include "drive/Photographer.h"
 #include "engine/core/Text.h"
 
 namespace Drive {
@@ -28,6 +29,9 @@ constexpr Verb Verbs[] = {
     {"state", StateCommand},
     {"cell ROW COLUMN", CellCommand},
     {"events", AnswerEvents},
+
+    {"screenshot FILE", ScreenshotCommand},
+    {"profile-draw N", ProfileDrawCommand},
 
     {"away SECONDS", [](Command& command) { command.Game.Away(command.Number(0)); }},
     {"quit", [](Command& command) { command.Game.Quit(); }},

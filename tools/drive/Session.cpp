@@ -1,5 +1,6 @@
 #include "drive/Session.h"
 
+#include "drive/Photographer.h"
 #include "engine/input/Input.h"
 
 namespace Drive {
@@ -27,6 +28,7 @@ Session::Session(Options options) : _options(std::move(options)), _startMillisec
 Session::~Session() = default;
 
 void Session::Start() {
+    _photographer.reset();
     Environment outside = _options.Outside;
     outside.Clock = [this] { return NowMilliseconds(); };
     outside.LogSink = [this](LogLevel level, const std::string& message) {
@@ -37,6 +39,13 @@ void Session::Start() {
     _application = std::make_unique<Quillmere::Application>(outside);
     ArrangePublisher(_options);
     _recorder.Attach();
+}
+
+Photographer& Session::Drawing() {
+    Game();
+    if (!_photographer)
+        _photographer = std::make_unique<Photographer>();
+    return *_photographer;
 }
 
 void Session::Frames(int count) {

@@ -12,6 +12,8 @@
 
 namespace Drive {
 
+class Photographer;
+
 // Pixels from the top left, as in a screenshot.
 using Point = Engine::Vector2;
 
@@ -69,6 +71,8 @@ public:
     bool IsRunning() const { return _application != nullptr; }
 
     Quillmere::Application& Game();
+    // Made at its first use, since it alone needs GL.
+    Photographer& Drawing();
     std::int64_t NowMilliseconds() const;
     // What the next restart is made with.
     Options& NextOptions() { return _options; }
@@ -90,6 +94,7 @@ private:
     std::vector<std::string> _errors;
     Recorder _recorder;
     std::unique_ptr<Quillmere::Application> _application;
+    std::unique_ptr<Photographer> _photographer;
 };
 
 } // namespace Drive

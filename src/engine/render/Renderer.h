@@ -11,7 +11,7 @@ namespace Engine {
 
 // Draws the running scene and changes nothing in it: the lowest camera's models with their shadows, the panels that
 // stand in the world, the models of the higher cameras, and the screen's UI. It needs a current OpenGL ES 3 context
-// (no depth buffer, no multisampling) for as long as it lives, and may outlive any number of scenes.
+// (no depth buffer, no multisampling) for as long as it lives, and serves one run of the engine.
 class Renderer {
 public:
     // Throws if the driver cannot do what is needed.
