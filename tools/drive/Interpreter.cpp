@@ -3,6 +3,7 @@
 #include "drive/BattleView.h"
 #include "drive/Command.h"
 #include "drive/Photographer.h"
+#include "drive/UiQueries.h"
 #include "engine/core/Text.h"
 
 namespace Drive {
@@ -17,6 +18,7 @@ struct Verb {
 };
 
 constexpr Verb Verbs[] = {
+    {"ready", [](Command& command) { WaitUntilReady(command.Game); }},
     {"frames N", [](Command& command) { command.Game.Frames(command.Count(0)); }},
     {"wait SECONDS", [](Command& command) { command.Game.Wait(command.Number(0)); }},
 
@@ -25,7 +27,9 @@ constexpr Verb Verbs[] = {
     {"up", [](Command& command) { command.Game.Up(); }},
     {"tap X Y", [](Command& command) { command.Game.Tap(command.PointAt(0)); }},
     {"drag X1 Y1 X2 Y2", [](Command& command) { command.Game.Drag(command.PointAt(0), command.PointAt(2)); }},
+    {"press ID", [](Command& command) { Press(command.Game, command.Arguments[0]); }},
 
+    {"ui", DescribeUi},
     {"state", StateCommand},
     {"cell ROW COLUMN", CellCommand},
     {"events", AnswerEvents},

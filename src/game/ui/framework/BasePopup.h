@@ -5,7 +5,7 @@
 
 namespace Quillmere {
 
-// The base of every popup. It binds the frame's elements "Content", "PopupAnimator", "CloseButton" and "EmptyButton"
+// The base of every popup. It binds the frame's elements "PopupAnimator", "CloseButton" and "EmptyButton"
 // before the popup's own `OnInit`, and plays the animations of coming and going. Once a popup is closing it ignores all
 // its buttons, so nothing in it can pay or charge twice.
 class BasePopup : public IPanelController {
@@ -35,7 +35,6 @@ private:
     Routine PlayShowAnimation();
     Routine PlayHideAnimation();
 
-    GameObjectBind _contentRoot;
     GameObjectBind _emptyButton;
     AnimatorBind _animator;
     ActionBind _closeButton;

@@ -48,7 +48,7 @@ protected:
     template <class T>
     T* Take(GameObject& element) {
         T* component = element.GetComponent<T>();
-        _element = element;
+        _element = component ? &element : nullptr;
         _component = component;
         return component;
     }
@@ -105,6 +105,8 @@ public:
     bool Init(GameObject& element);
     // The path of an SVG picture or of a model's template.
     void SetSprite(std::string_view sprite) const;
+    // Tints the picture.
+    void SetColor(Color color) const;
     float FillAmount() const;
     void SetFillAmount(float share) const;
 };

@@ -44,9 +44,21 @@ void Panel::ReportIncorrectBinding(std::string_view bindName, const std::type_in
     Log::Error("Panel {} incorrect binding: {} to type {}", Object().Name(), bindName, name ? name.get() : type.name());
 }
 
-bool Panel::IsClosing() const {
+const Panel* Panel::Outer() const {
     const GameObject* parent = Object().Parent();
-    const Panel* outer = parent ? parent->GetComponentInParent<Panel>() : nullptr;
+    return parent ? parent->GetComponentInParent<Panel>() : nullptr;
+}
+
+std::string_view Panel::ShownAs() const {
+    for (const auto& controller : _controllers)
+        if (dynamic_cast<const IPanelController*>(controller.get()))
+            return controller->Id();
+    const Panel* outer = Outer();
+    return outer ? outer->ShownAs() : std::string_view();
+}
+
+bool Panel::IsClosing() const {
+    const Panel* outer = Outer();
     return _closing || (outer && outer->IsClosing());
 }
 
@@ -58,12 +70,9 @@ void Panel::Load(Fields& fields) {
 void Panel::OnDestroy() {
     // A panel that goes with its scene calls no controller: the services that they rely on are gone.
     const bool sceneGoesOn = Service::Find<UiManager>() != nullptr;
-    const std::vector<Handle<PanelController>> controllers = [this] {
-        std::vector<Handle<PanelController>> handles;
-        for (const auto& controller : _controllers)
-            handles.emplace_back(controller.get());
-        return handles;
-    }();
+    std::vector<Handle<PanelController>> controllers;
+    for (const auto& controller : _controllers)
+        controllers.emplace_back(controller.get());
     for (const auto& controller : controllers) {
         if (controller && sceneGoesOn)
             controller->DeInit();

@@ -35,6 +35,9 @@ public:
     // Logs and gives null when there is no such element.
     GameObject* Element(std::string_view bindName) const;
 
+    // The id of the screen, popup or world panel that this one is, or lies in; empty when there is none.
+    std::string_view ShownAs() const;
+
     // True when this panel, or one around it, is on its way out.
     bool IsClosing() const;
     void MarkClosing() { _closing = true; }
@@ -45,6 +48,7 @@ public:
 private:
     friend class PanelController;
 
+    const Panel* Outer() const;
     GameObject* Find(std::string_view bindName) const;
     void ReportIncorrectBinding(std::string_view bindName, const std::type_info& type) const;
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/frame/sequences/GameSequence.h"
+
+// The steps that set a battle up.
+namespace Quillmere {
+
+void FPSElement(GameSequence& sequence);
+// Waits until SceneLinks has handed over the cameras.
+void WaitSceneElement(GameSequence& sequence);
+// When an update has added levels, a player who had run out of them gets the newest one next.
+void UpdateLevelCountElement(GameSequence& sequence);
+// Notes the rows of the level's gates and the number of its enemies.
+void CollectAnalyticsDataElement(GameSequence& sequence);
+// Makes the field's cameras and the interface's camera span the level's width, whatever the shape of the screen.
+void SetupCamerasElement(GameSequence& sequence);
+void AudioElement(GameSequence& sequence);
+void MainScreenElement(GameSequence& sequence);
+void HideBannerElement(GameSequence& sequence);
+void BattleControllerElement(GameSequence& sequence);
+// Starts the level's clock, and reports the level's start unless an earlier run of the game has done so.
+void SendStartLevelAnalyticsElement(GameSequence& sequence);
+
+} // namespace Quillmere

@@ -1,0 +1,55 @@
+#include "engine/scene/ComponentTypes.h"
+
+#include "game/frame/DefaultGameLevelController.h"
+#include "game/frame/SceneLinks.h"
+#include "game/frame/loading/LoadingGame.h"
+#include "game/frame/loading/SceneLoader.h"
+#include "game/frame/tables/Tables.h"
+#include "game/frame/template/EmptyLevelController.h"
+#include "game/frame/template/StateMachineController.h"
+#include "game/level/LevelObjectTypes.h"
+#include "game/services/pool/AnimatorPoolEffectSpawner.h"
+#include "game/services/pool/PoolItems.h"
+#include "game/ui/framework/AdjustToSafeArea.h"
+#include "game/ui/framework/FpsCounterUi.h"
+#include "game/ui/framework/Panel.h"
+#include "game/ui/framework/UiComponents.h"
+
+namespace Quillmere {
+
+void RegisterComponentTypes() {
+    // Scenes
+    ComponentTypes::Add<LoadingGame>("LoadingGame");
+    ComponentTypes::Add<LoadingGameProgress>("LoadingGameProgress");
+    ComponentTypes::Add<SceneLoader>("SceneLoader");
+    ComponentTypes::Add<DefaultGameLevelController>("DefaultGameLevelController");
+    ComponentTypes::Add<EmptyLevelController>("EmptyLevelController");
+    ComponentTypes::Add<SceneLinks>("SceneLinks");
+
+    // On the field
+    RegisterLevelObjectTypes();
+
+    // Pooled objects
+    ComponentTypes::Add<PoolItemDefault>("PoolItemDefault");
+    ComponentTypes::Add<PoolItemTime>("PoolItemTime");
+    ComponentTypes::Add<PoolItemParticleSystem>("PoolItemParticleSystem");
+
+    // The interface
+    ComponentTypes::Add<Panel>("Panel");
+    ComponentTypes::Add<AdjustToSafeArea>("AdjustToSafeArea");
+    ComponentTypes::Add<AnimationMarkerTrigger>("AnimationMarkerTrigger");
+    ComponentTypes::Add<FpsCounterUi>("FpsCounterUi");
+    ComponentTypes::Add<GameObjectArray>("GameObjectArray");
+    ComponentTypes::Add<LocaleComponent>("LocaleComponent");
+    ComponentTypes::Add<WorldUIElement>("WorldUIElement");
+
+    // Tutorials
+
+    // Developer tools
+
+    // On the states of animators
+    StateBehaviourTypes::Add<AnimatorPoolEffectSpawner>("AnimatorPoolEffectSpawner");
+    StateBehaviourTypes::Add<EmptyBehaviour>("EmptyBehaviour");
+}
+
+} // namespace Quillmere

@@ -1,0 +1,27 @@
+#include "game/frame/tables/Tables.h"
+#include "game/ui/framework/UiManager.h"
+
+namespace Quillmere {
+
+// The controller of each panel id. Its template is named in "Configs/UiPrefabs".
+void MapPanels([[maybe_unused]] UiManager& ui) {
+    // The main screen and its popups
+
+    // Over the field's objects
+
+    // The popups of buildings, gates and the portal
+
+    // The library
+
+    // The bank and chests
+
+    // Offers and the wheel
+
+    // Ads and the rate request
+
+    // Tutorials
+
+    // Developer tools
+}
+
+} // namespace Quillmere

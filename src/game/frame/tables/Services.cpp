@@ -1,0 +1,43 @@
+#include "game/audio/AudioManager.h"
+#include "game/combat/gates/GatesService.h"
+#include "game/field/FieldService.h"
+#include "game/frame/tables/Tables.h"
+#include "game/level/LevelService.h"
+#include "game/sdk/LumoraService.h"
+#include "game/sdk/analytics/AnalyticsService.h"
+#include "game/services/GlobalEventDispatcher.h"
+#include "game/services/TimeScale.h"
+#include "game/services/Timer.h"
+#include "game/services/TimestampService.h"
+#include "game/services/TouchService.h"
+#include "game/services/pool/Pool.h"
+#include "game/ui/framework/UiManager.h"
+
+// The services of a scene, in the order in which they are made and updated. The timer runs the battle's pipeline, so
+// touches come before it, and all the others see what it has done.
+namespace Quillmere {
+
+// clang-format off
+
+void RegisterCoreServices() {
+    Service::Register<Pool>(); // 1
+    Service::Register<TouchService>(); // 2
+    Service::Register<Timer>(); // 3
+    Service::Register<TimestampService>(); // 4
+    Service::Register<GlobalEventDispatcher>(); // 5
+    Service::Register<TimeScale>(); // 6
+    Service::Register<UiManager>(); // 7
+    Service::Register(AudioManager::Create()); // 8
+}
+
+void RegisterGameServices() {
+    Service::Register<FieldService>(); // 15
+    Service::Register<GatesService>(); // 19
+    Service::Register<AnalyticsService>(); // 25
+    Service::Register<LumoraService>(); // 26
+    Service::Register<LevelService>(); // 27
+}
+
+// clang-format on
+
+} // namespace Quillmere
