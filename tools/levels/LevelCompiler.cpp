@@ -6,7 +6,7 @@
 #include "game/config/LevelPrefabsConfig.h"
 #include "game/config/SceneConfig.h"
 #include "game/data/Data.h"
-#include "game/level/LevelObjectTypes.h"
+#include "game/frame/tables/Tables.h"
 #include "game/level/format/LevelStorageManager.h"
 #include "levels/Dressing.h"
 #include "levels/Furnishing.h"
@@ -23,7 +23,7 @@ Environment WithDataIn(Environment environment, const TemporaryFolder& folder) {
 } // namespace
 
 LevelCompiler::LevelCompiler(const Environment& environment) : _runtime(WithDataIn(environment, _dataFolder)) {
-    RegisterLevelObjectTypes();
+    RegisterComponentTypes();
     Data::Create();
     Configs& configs = Data::Configs();
     configs.SceneConfig.Set(Resources::LoadJson(ConfigPath::SceneConfig).As<SceneConfig>());

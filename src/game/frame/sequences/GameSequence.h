@@ -16,8 +16,8 @@ struct SequenceContext {
 };
 
 // Steps that run one after another: those that set a battle up, or that follow its end. An element is a function. It
-// has finished when it returns, unless it has suspended the sequence. One that throws stops the sequence, and the player
-// is shown why: a battle must not run on a level that is only half there.
+// has finished when it returns, unless it has suspended the sequence. One that throws stops the sequence, and the
+// player is shown why: a battle must not run on a level that is only half there.
 class GameSequence final : public Tracked {
 public:
     using Element = void (*)(GameSequence&);

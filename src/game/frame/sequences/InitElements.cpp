@@ -6,6 +6,7 @@
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
 #include "game/frame/DefaultBattleController.h"
+#include "game/level/LevelLoader.h"
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/services/TimestampService.h"
 #include "game/ui/framework/UiManager.h"
@@ -48,6 +49,12 @@ void UpdateLevelCountElement(GameSequence&) {
     if (levelAdded && meta.CurrentLevelIndx.Value() >= oldCount)
         meta.NextLevelIndx.Set(newCount - 1);
     meta.LevelCount.Set(newCount);
+}
+
+void LoadLevelElement(GameSequence& sequence) {
+    sequence.Context.LevelGameObject = LoadCurrentLevel();
+    if (!sequence.Context.LevelGameObject)
+        throw std::runtime_error("The level cannot be loaded");
 }
 
 void AudioElement(GameSequence&) {

@@ -10,6 +10,7 @@ void FPSElement(GameSequence& sequence);
 void WaitSceneElement(GameSequence& sequence);
 // When an update has added levels, a player who had run out of them gets the newest one next.
 void UpdateLevelCountElement(GameSequence& sequence);
+void LoadLevelElement(GameSequence& sequence);
 // Notes the rows of the level's gates and the number of its enemies.
 void CollectAnalyticsDataElement(GameSequence& sequence);
 // Makes the field's cameras and the interface's camera span the level's width, whatever the shape of the screen.

@@ -1,6 +1,11 @@
 #include "engine/ecs/SystemList.h"
 #include "game/audio/AudioSystems.h"
+#include "game/field/FieldSystems.h"
 #include "game/frame/tables/Tables.h"
+#include "game/level/NewLevelStartSystem.h"
+#include "game/level/SetupLevelSytem.h"
+#include "game/save/LoadGameSystem.h"
+#include "game/save/SaveGameStateSystem.h"
 #include "game/sdk/ads/DelayedInterstitialSystem.h"
 #include "game/sdk/ads/InterstitialBlockSystem.h"
 
@@ -11,10 +16,15 @@ namespace Quillmere {
 // clang-format off
 void AddBattleSystems(SystemList& pipeline, [[maybe_unused]] const Delegate<>& winLevel) {
     // 1-4: the level's set-up, the save, the occupied map
+    pipeline.Add<SetupLevelSytem>(); // 1
+    pipeline.Add<LoadGameSystem>(); // 2
+    pipeline.Add<OccupiedMapSystem>(); // 3
+    pipeline.Add<NewLevelStartSystem>(); // 4
 
     // 5: a pending prize of the wheel
 
     // 6-9: input, camera, dragging, the tent's row limit
+    pipeline.Add<TentMaxRowSystem>(); // 9
 
     // 10: tutorials
 
@@ -25,6 +35,7 @@ void AddBattleSystems(SystemList& pipeline, [[maybe_unused]] const Delegate<>& w
     // 23-24: dynamite, and the choice of targets
 
     // 25-31: placing and creating units and boosters
+    pipeline.Add<UpdateNeighboursSystem>(); // 28
 
     // 32-41: the princess, attacks, damage, animations
 
@@ -61,6 +72,7 @@ void AddBattleSystems(SystemList& pipeline, [[maybe_unused]] const Delegate<>& w
     // 83-86: effects of what is destroyed, and the frame's clean-up
 
     // 87: the save
+    pipeline.Add<SaveGameStateSystem>(); // 87
 }
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "game/field/FieldService.h"
 #include "game/frame/tables/Tables.h"
 #include "game/level/LevelService.h"
+#include "game/save/SaveLoadService.h"
 #include "game/sdk/LumoraService.h"
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/services/GlobalEventDispatcher.h"
@@ -36,6 +37,7 @@ void RegisterGameServices() {
     Service::Register<AnalyticsService>(); // 25
     Service::Register<LumoraService>(); // 26
     Service::Register<LevelService>(); // 27
+    Service::Register<SaveLoadService>(); // 31
 }
 
 // clang-format on
