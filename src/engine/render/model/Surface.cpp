@@ -160,6 +160,19 @@ Surface Cover(const DomeForm& dome, float tolerance) {
     return Revolve(profile, SegmentsOfCircle(dome.Radius, tolerance));
 }
 
+// Leaves out the points of a profile that bend it by less than the tolerance.
+std::vector<glm::vec2> Simplified(const std::vector<glm::vec2>& points, float tolerance) {
+    std::vector<glm::vec2> kept{points.front()};
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        const glm::vec2 toPoint = points[i] - kept.back(), toNext = points[i + 1] - kept.back();
+        const bool turnsBack = glm::dot(toPoint, toNext - toPoint) <= 0;
+        if (turnsBack || std::abs(Cross(Direction(toNext), toPoint)) > tolerance)
+            kept.push_back(points[i]);
+    }
+    kept.push_back(points.back());
+    return kept;
+}
+
 Profile ShadeProfile(std::vector<glm::vec2> points, bool sharp) {
     std::vector<glm::vec2> closedOnAxis = points;
     closedOnAxis.insert(closedOnAxis.end(), {{0, points.back().y}, {0, points.front().y}});
@@ -179,7 +192,7 @@ Profile ShadeProfile(std::vector<glm::vec2> points, bool sharp) {
 }
 
 Surface Cover(const LatheForm& lathe, float tolerance) {
-    const Profile profile = ShadeProfile(lathe.Profile, lathe.Sharp || lathe.Sides > 0);
+    const Profile profile = ShadeProfile(Simplified(lathe.Profile, tolerance), lathe.Sharp || lathe.Sides > 0);
     const float start = glm::radians(lathe.ArcStart), sweep = glm::radians(lathe.ArcSweep);
     Surface surface = lathe.Sides > 0
                           ? RevolveInFacets(profile, lathe.Sides, start, sweep)

@@ -65,66 +65,51 @@ Gl::Geometry MeshBatcher::MakeGeometry(Gl::Geometry::Usage usage) {
 }
 
 void MeshBatcher::Add(const ModelInstance& instance, MeshPart part, float tolerance) {
-    Group& group = _groups[instance.Shapes->Fingerprint() + static_cast<std::uint64_t>(part)];
-    const float ownTolerance = tolerance / LargestScale(instance.World);
-    if (group.Queue.empty()) {
+    // Tolerances come in steps of half an octave, so that a piece that grows or comes closer is seldom built again.
+    const float level = std::round(2 * std::log2(std::clamp(tolerance / LargestScale(instance.World), 1e-4f, 1e4f)));
+    const auto variant = static_cast<std::uint64_t>(static_cast<int>(level) * 4 + static_cast<int>(part));
+    const auto [place, isNew] = _groups.try_emplace(instance.Shapes->Fingerprint() + variant);
+    Group& group = place->second;
+    if (isNew)
+        group.Triangles = BuildMesh(instance.Shapes->Shapes(), part, std::exp2(level / 2));
+    if (group.Queue.empty())
         _queuedGroups.push_back(&group);
-        group.Part = part;
-        group.Tolerance = ownTolerance;
-    }
-    group.Tolerance = std::min(group.Tolerance, ownTolerance);
     group.Queue.push_back(&instance);
     _queue.emplace_back(&group, &instance);
 }
 
-// Tolerances come in steps of half an octave, so that a piece that grows or comes closer is seldom built again.
-void MeshBatcher::ChooseDetails() {
-    for (Group* group : _queuedGroups) {
-        const int level = static_cast<int>(std::lround(2 * std::log2(std::clamp(group->Tolerance, 1e-5f, 1e5f))));
-        const auto [detail, isNew] = group->Details.try_emplace(level);
-        if (isNew)
-            detail->second.Triangles =
-                BuildMesh(group->Queue[0]->Shapes->Shapes(), group->Part, std::exp2(static_cast<float>(level) / 2));
-        group->Chosen = &detail->second;
-    }
-}
-
 void MeshBatcher::Draw(std::size_t mostCalls) {
-    ChooseDetails();
-    const auto weight = [](const Group* group) {
-        return group->Queue.size() * group->Chosen->Triangles.Vertices.size();
-    };
+    const auto weight = [](const Group* group) { return group->Queue.size() * group->Triangles.Vertices.size(); };
     std::sort(_queuedGroups.begin(), _queuedGroups.end(), [&](const Group* a, const Group* b) {
         return std::pair(weight(a), a->Queue[0]) > std::pair(weight(b), b->Queue[0]);
     });
     std::size_t calls = 1;
-    for (const Group* group : _queuedGroups) {
+    for (Group* group : _queuedGroups) {
         if (calls < mostCalls && weight(group) >= LeastVerticesForOwnCall) {
             ++calls;
             DrawInstanced(*group);
         } else {
             for (const ModelInstance* instance : group->Queue)
-                Merge(group->Chosen->Triangles, *instance);
+                Merge(group->Triangles, *instance);
         }
     }
     DrawMerged();
 }
 
 void MeshBatcher::DrawInOrder() {
-    ChooseDetails();
     for (const auto& [group, instance] : _queue)
-        Merge(group->Chosen->Triangles, *instance);
+        Merge(group->Triangles, *instance);
     DrawMerged();
 }
 
-void MeshBatcher::DrawInstanced(const Group& group) {
-    auto& [mesh, onCard] = *group.Chosen;
+void MeshBatcher::DrawInstanced(Group& group) {
+    auto& [mesh, onCard, queue] = group;
     if (!onCard) {
         onCard = MakeGeometry(Gl::Geometry::Usage::Static);
         onCard->Upload(std::as_bytes(std::span(mesh.Vertices)), mesh.Indices);
     }
     _instanceData.clear();
-    for (const ModelInstance* instance : group.Queue) {
+    for (const ModelInstance* instance : queue) {
         // A mirror image needs its triangles wound the other way, which only merging can do.
         if (IsMirrored(*instance))
             Merge(mesh, *instance);

@@ -5,7 +5,6 @@
 #include "engine/render/gl/GlObjects.h"
 #include "engine/render/model/Mesh.h"
 
-#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -33,16 +32,11 @@ public:
     void Repeat();
 
 private:
-    struct Detail {
+    // One mesh, and the pieces that are to be drawn with it.
+    struct Group {
         Mesh Triangles;
         std::optional<Gl::Geometry> OnCard;
-    };
-    struct Group {
-        std::map<int, Detail> Details;
         std::vector<const ModelInstance*> Queue;
-        MeshPart Part = MeshPart::Solid;
-        float Tolerance = 0; // The finest of the queue, in the shapes' own units.
-        Detail* Chosen = nullptr;
     };
     struct InstanceData {
         glm::mat3x4 Rows{1};
@@ -51,8 +45,7 @@ private:
     };
 
     static Gl::Geometry MakeGeometry(Gl::Geometry::Usage usage);
-    void ChooseDetails();
-    void DrawInstanced(const Group& group);
+    void DrawInstanced(Group& group);
     void Merge(const Mesh& mesh, const ModelInstance& instance);
     void DrawMerged();
 

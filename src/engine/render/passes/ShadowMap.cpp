@@ -58,6 +58,14 @@ glm::vec3 CornerAtHeight(const glm::mat4& clipToWorld, glm::vec2 corner, float h
     return origin + direction * std::clamp(distance, 0.0f, FarthestReceiver);
 }
 
+// A caster's box, stretched along the rays down to the ground.
+Bounds WithShadow(const Bounds& box, glm::vec2 slant) {
+    const float top = std::max(box.Centre.y + box.Extent.y, 0.0f);
+    const glm::vec2 halfReach = -slant * top / 2.0f;
+    return {{box.Centre.x + halfReach.x, top / 2, box.Centre.z + halfReach.y},
+            {box.Extent.x + std::abs(halfReach.x), top / 2, box.Extent.z + std::abs(halfReach.y)}};
+}
+
 } // namespace
 
 const std::string_view ShadowMap::Lookup = R"(
@@ -75,8 +83,9 @@ ShadowMap::ShadowMap(bool coarse, MeshBatcher& batcher, DrawStats& stats)
       _blur(BlurShader), _sharp(CoarseSize * (coarse ? 1 : 2)), _blurred(_sharp.Size()) {}
 
 void ShadowMap::Update(std::span<const ModelInstance> instances, const View& view, glm::vec3 toSun) {
-    FitTo(view, toSun);
-    DrawCasters(instances);
+    const glm::vec2 slant = glm::vec2(toSun.x, toSun.z) / std::max(toSun.y, 0.1f);
+    FitTo(view, slant);
+    DrawCasters(instances, view, slant);
     Blur(_sharp, _blurred);
     if (_sharp.Size() != CoarseSize) {
         Blur(_blurred, _sharp);
@@ -84,8 +93,7 @@ void ShadowMap::Update(std::span<const ModelInstance> instances, const View& vie
     }
 }
 
-void ShadowMap::FitTo(const View& view, glm::vec3 toSun) {
-    const glm::vec2 slant = glm::vec2(toSun.x, toSun.z) / std::max(toSun.y, 0.1f);
+void ShadowMap::FitTo(const View& view, glm::vec2 slant) {
     const glm::mat4 alongRays({1, 0, 0, 0}, {-slant, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1});
 
     const glm::mat4 clipToWorld = glm::inverse(view.WorldToClip());
@@ -106,14 +114,10 @@ void ShadowMap::FitTo(const View& view, glm::vec3 toSun) {
         alongRays;
 }
 
-void ShadowMap::DrawCasters(std::span<const ModelInstance> instances) {
+void ShadowMap::DrawCasters(std::span<const ModelInstance> instances, const View& view, glm::vec2 slant) {
     const float tolerance = 1.3f * std::max(_unitsPerTexel.x, _unitsPerTexel.y);
     for (const ModelInstance& instance : instances) {
-        if (!instance.CastsShadow || instance.Tint.a < 0.5f)
-            continue;
-        const Bounds onMap = instance.Box.Transformed(_worldToMap);
-        const glm::vec3 outside = glm::abs(onMap.Centre - 0.5f) - onMap.Extent;
-        if (outside.x < 0.5f && outside.y < 0.5f)
+        if (instance.CastsShadow && instance.Tint.a >= 0.5f && view.Sees(WithShadow(instance.Box, slant)))
             _batcher.Add(instance, MeshPart::Shadow, tolerance);
     }
     _sharp.Clear(glm::vec4(0));

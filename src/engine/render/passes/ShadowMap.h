@@ -27,8 +27,9 @@ public:
     const Gl::Texture& Texture() const { return _blurred.Colours(); }
 
 private:
-    void FitTo(const View& view, glm::vec3 toSun);
-    void DrawCasters(std::span<const ModelInstance> instances);
+    // `slant` is how far a ray towards the sun moves in x and z for each unit that it rises.
+    void FitTo(const View& view, glm::vec2 slant);
+    void DrawCasters(std::span<const ModelInstance> instances, const View& view, glm::vec2 slant);
     void Blur(const Gl::Target& from, const Gl::Target& into);
 
     MeshBatcher& _batcher;
