@@ -12,5 +12,10 @@ add_dependencies(quillmere-tests assets)
 include(GoogleTest)
 gtest_discover_tests(quillmere-tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
 
+if(NOT QUILLMERE_SANITIZE)
+    add_test(NAME Window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
+                                 ${PROJECT_SOURCE_DIR}/tests/host/window-test ${PROJECT_BINARY_DIR})
+endif()
+
 quillmere_program(quillmere-benchmarks benchmarks)
 target_link_libraries(quillmere-benchmarks PRIVATE quillmere_game benchmark::benchmark_main)

@@ -3,6 +3,7 @@
 #include "drive/BattleView.h"
 #include "drive/Command.h"
 #include "drive/Photographer.h"
+#include "drive/Profile.h"
 #include "drive/UiQueries.h"
 #include "engine/core/Text.h"
 
@@ -35,6 +36,7 @@ constexpr Verb Verbs[] = {
     {"events", AnswerEvents},
 
     {"screenshot FILE", ScreenshotCommand},
+    {"profile N", ProfileCommand},
     {"profile-draw N", ProfileDrawCommand},
 
     {"away SECONDS", [](Command& command) { command.Game.Away(command.Number(0)); }},

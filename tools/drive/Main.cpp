@@ -1,4 +1,5 @@
 #include "drive/Interpreter.h"
+#include "drive/Profile.h"
 #include "engine/core/Files.h"
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,22 @@ int Play(Drive::Session& session, std::istream& script) {
 }
 
 } // namespace
+
+// The program's own allocator only counts, for `profile`. The sanitizers need theirs.
+#ifndef __SANITIZE_ADDRESS__
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++Drive::Allocations;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
+        return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+#endif
 
 int main(int argc, char** argv) try {
     Drive::Options options;
