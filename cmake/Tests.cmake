@@ -7,6 +7,8 @@ quillmere_program(quillmere-tests tests)
 target_include_directories(quillmere-tests PRIVATE tests)
 target_precompile_headers(quillmere-tests PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(quillmere-tests PRIVATE quillmere_game ${tool_libraries} GTest::gmock_main)
+set_source_files_properties(tests/play/SampleSceneTest.cpp PROPERTIES
+    COMPILE_DEFINITIONS QUILLMERE_TEST_ASSETS="${PROJECT_SOURCE_DIR}/tests/assets")
 add_dependencies(quillmere-tests assets)
 
 include(GoogleTest)

@@ -6,6 +6,13 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "game/config/ConfigPath.h"
+#include "game/config/Configs.h"
+#include "game/config/SceneConfig.h"
+#include "game/data/Data.h"
+#include "game/frame/tables/Tables.h"
+#include "game/sdk/LumoraApp.h"
 
 namespace Preview {
 namespace {
@@ -22,7 +29,7 @@ Bounds Measure(const GameObject& prototype) {
     ModelList models;
     CollectModels(prototype, LayerMasks::All, models);
     if (models.Instances().empty())
-        return {{0, 0.5f, 0}, Vector3(1)};
+        return {{0, 0.5f, 0}, Vector3(prototype.GetComponent<Canvas>() ? 2.5f : 1)};
     Vector3 low(std::numeric_limits<float>::max()), high = -low;
     for (const ModelInstance& instance : models.Instances()) {
         low = glm::min(low, instance.Box.Centre - instance.Box.Extent);
@@ -44,10 +51,35 @@ void AimCamera(const Bounds& subject, const Setup& setup) {
     camera.Background = Color::Parse(setup.Ground);
 }
 
+// As much of the game as the components of its templates ask for: the texts, and the camera's angle for world panels.
+void PrepareGameComponents() {
+    using namespace Quillmere;
+    RegisterComponentTypes();
+    LumoraApp::init();
+    Data::Create();
+    Data::Configs().SceneConfig.Set(Resources::LoadJson(ConfigPath::SceneConfig).As<SceneConfig>());
+}
+
+bool IsScreenUi(const GameObject& prototype) {
+    const Canvas* canvas = prototype.GetComponentInChildren<Canvas>(Search::IncludeInactive);
+    return canvas ? !canvas->IsInWorld() : prototype.GetComponentInChildren<RectTransform>() != nullptr;
+}
+
+GameObject& StageOnCanvas(const Template& subject, const Setup& setup) {
+    GameObject::Create("Backdrop").AddComponent<Camera>().Background = Color::Parse(setup.Ground);
+    if (subject.Prototype().GetComponent<Canvas>())
+        return subject.Instantiate();
+    GameObject& canvas = Template::Require("Prefabs/Ui/Canvas").Instantiate();
+    GameObject& camera = Template::Require("Prefabs/Ui/Camera").Instantiate();
+    canvas.RequireComponent<Canvas>().SetWorldCamera(&camera.RequireComponent<Camera>());
+    return subject.Instantiate(&canvas);
+}
+
 } // namespace
 
 Studio::Studio(const Environment& environment, Setup setup)
     : _setup(std::move(setup)), _screen(environment.Display), _runtime(environment) {
+    PrepareGameComponents();
     Resources::Override(
         fmt::format("{}.json", Lawn),
         fmt::format(
@@ -85,6 +117,8 @@ GameObject& Studio::Stage(const std::string& path) {
     const Template& subject = Template::Require(path);
     if (subject.Prototype().GetComponentInChildren<Camera>())
         return subject.Instantiate();
+    if (IsScreenUi(subject.Prototype()))
+        return StageOnCanvas(subject, _setup);
 
     Screen::SetMetrics({.Pixels = Vector2Int(_setup.Side)});
     const Bounds box = Measure(subject.Prototype());

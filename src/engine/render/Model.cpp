@@ -3,12 +3,14 @@
 #include "engine/core/Time.h"
 #include "engine/render/model/ShapeReader.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 namespace {
 
 bool IsScreenCanvas(const GameObject& object) {
-    return object.Layer() == Layer::Ui;
+    const Canvas* canvas = object.Layer() == Layer::Ui ? object.GetComponent<Canvas>() : nullptr;
+    return canvas && !canvas->IsInWorld();
 }
 
 Matrix4 InTheWind(Matrix4 world, float degrees) {

@@ -157,7 +157,7 @@ void Rays::Load(Fields& fields) {
 void Rays::Paint(Brush& brush) const {
     const Rect rect = Transform().LocalRect();
     const auto degrees = static_cast<float>(std::fmod(Time::UnscaledElapsed() * _degreesPerSecond, 360));
-    if (brush.MayShow(rect))
+    if (_color.A > 0 && brush.MayShow(rect))
         brush.PaintRays(rect, _count, degrees, _color, _color.WithAlpha(_color.A * _rimAlpha));
 }
 

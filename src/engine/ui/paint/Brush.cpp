@@ -58,24 +58,26 @@ void Brush::PaintPlate(const Rect& rect, const PlateStyle& style) {
 
     const float half = HalfPixel();
     const Gradient faceColors{style.Top, style.Bottom};
-    const Gradient insideColors = style.Lip > 0 ? Flat(style.LipColor) : faceColors;
-    const Gradient rimColors = style.Outline > 0 ? Flat(style.OutlineColor) : insideColors;
-    const auto addInset = [&](float by, const Gradient& colors) {
-        return AddOutline(Shrunk(rect, by), radius - by, colors);
+    const std::optional<Color> lip = style.Lip > 0 ? std::optional(style.LipColor) : std::nullopt;
+    const bool outlined = style.Outline > 0;
+    const Gradient rimColors = outlined ? Flat(style.OutlineColor) : faceColors;
+    const auto addRim = [&](float by, float alpha) {
+        const auto lower = lip && !outlined ? std::optional(lip->WithAlpha(lip->A * alpha)) : std::nullopt;
+        return AddOutline(Shrunk(rect, by), radius - by, Faded(rimColors, alpha), lower);
     };
 
-    Outline last = addInset(-half, Faded(rimColors, 0));
-    last = Bridge(last, addInset(half, rimColors));
-    const float inset = std::max(style.Outline, style.Outline > 0 ? 2 * half : 0) + half;
-    if (style.Outline > 0) {
-        last = Bridge(last, addInset(inset - 2 * half, rimColors));
-        last = Bridge(last, addInset(inset, insideColors));
-    }
+    Outline last = addRim(-half, 0);
+    last = Bridge(last, addRim(half, 1));
+    const float inset = (outlined ? std::max(style.Outline, 2 * half) : 0) + half;
     const Rect inside = Shrunk(rect, inset);
     const Rect face = Raised(inside, style.Lip);
-    if (style.Lip > 0) {
-        last = Bridge(last,
-                      AddOutline(Raised(inside, std::max(0.0f, style.Lip - 2 * half)), radius - inset, insideColors));
+    if (outlined) {
+        last = Bridge(last, addRim(inset - 2 * half, 1));
+        last = Bridge(last, AddOutline(inside, radius - inset, faceColors, lip));
+    }
+    if (lip) {
+        const Rect belowFace = Raised(inside, std::max(0.0f, style.Lip - 2 * half));
+        last = Bridge(last, AddOutline(belowFace, radius - inset, faceColors, lip));
         last = Bridge(last, AddOutline(face, radius - inset, faceColors));
     }
     if (style.Top.A > 0 || style.Bottom.A > 0)
@@ -144,14 +146,18 @@ void Brush::Trace(const Rect& rect, float radius) {
         _points.push_back(Vector2(centres.Min.x, centres.Max.y) + Vector2(-d.y, d.x) * fitting);
 }
 
-Brush::Outline Brush::AddOutline(const Rect& rect, float radius, const Gradient& colors) {
+Brush::Outline Brush::AddOutline(const Rect& rect, float radius, const Gradient& colors, std::optional<Color> lower) {
     Trace(rect, radius);
     const Vector4 bottom = Shade(colors.Bottom);
     const Vector4 rise = (Vector4(Shade(colors.Top)) - bottom) / std::max(rect.Height(), 0.01f);
-    std::uint32_t last = 0;
-    for (const Vector2 point : _points)
-        last = _mesh.Add({.Position = _place.ToScreen(point), .Color = bottom + rise * (point.y - rect.Min.y) + 0.5f});
+    const glm::u8vec4 lowerShade = Shade(lower.value_or(Color()));
     const auto count = static_cast<std::uint32_t>(_points.size());
+    std::uint32_t last = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const bool isLower = lower && i >= count / 4 && i < count / 4 * 3;
+        const glm::u8vec4 blend = bottom + rise * (_points[i].y - rect.Min.y) + 0.5f;
+        last = _mesh.Add({.Position = _place.ToScreen(_points[i]), .Color = isLower ? lowerShade : blend});
+    }
     return {last + 1 - count, count};
 }
 
@@ -229,15 +235,27 @@ void Brush::PaintLetters(Vector2 bottomLeft, const TextLayout& text, const Label
 }
 
 void Brush::PaintRays(const Rect& rect, int count, float degrees, Color inner, Color outer) {
-    const std::uint32_t centre = _mesh.Add({.Position = _place.ToScreen(rect.Center()), .Color = Shade(inner)});
-    const auto addTip = [&](float ray) {
-        const Vector2 tip =
-            rect.Center() + Clockwise(degrees / 360 + ray / static_cast<float>(count)) * rect.Size() * 0.5f;
-        return _mesh.Add({.Position = _place.ToScreen(tip), .Color = Shade(outer)});
+    struct Side {
+        std::uint32_t Root, Tip;
+    };
+    // A side of a ray, with a band one pixel wide beside it in which the ray fades out.
+    const auto addSide = [&](float ray, float outwards) {
+        const Vector2 along = Clockwise(degrees / 360 + ray / static_cast<float>(count));
+        const auto addLine = [&](Vector2 shift, float alpha) {
+            const Gradient colors = Faded({inner, outer}, alpha);
+            const Vector2 root = rect.Center() + shift;
+            return Side{_mesh.Add({.Position = _place.ToScreen(root), .Color = Shade(colors.Top)}),
+                        _mesh.Add({.Position = _place.ToScreen(root + along * rect.Size() * 0.5f),
+                                   .Color = Shade(colors.Bottom)})};
+        };
+        const Side side = addLine({}, 1);
+        const Side faded = addLine(Vector2(along.y, -along.x) * (outwards * 2 * HalfPixel()), 0);
+        _mesh.Quad(side.Root, side.Tip, faded.Tip, faded.Root);
+        return side;
     };
     for (int ray = 0; ray < count; ++ray) {
-        const std::uint32_t first = addTip(static_cast<float>(ray) - 0.25f);
-        _mesh.Triangle(centre, first, addTip(static_cast<float>(ray) + 0.25f));
+        const Side first = addSide(static_cast<float>(ray) - 0.25f, -1);
+        _mesh.Triangle(first.Root, first.Tip, addSide(static_cast<float>(ray) + 0.25f, 1).Tip);
     }
     _mesh.EndShape();
 }
@@ -274,9 +292,9 @@ glm::u8vec4 Brush::Shade(Color color) const {
     color = color * Current.Tint;
     Vector4 shade(color.R, color.G, color.B, color.A);
     if (Current.Grey) {
-        // A little of the hue stays, so that ink does not turn black.
-        const Vector3 rgb(shade);
-        shade = Vector4(glm::mix(Vector3(glm::dot(rgb, Vector3(0.3f, 0.59f, 0.11f))), rgb, 0.15f), color.A);
+        // A cool grey, like that of locked things, so that ink does not turn black.
+        const float lightness = glm::dot(Vector3(shade), Vector3(0.3f, 0.59f, 0.11f));
+        shade = Vector4(Vector3(lightness) + Vector3(0, 0.02f, 0.14f), color.A);
     }
     return glm::clamp(shade, 0.0f, 1.0f) * 255.0f + 0.5f;
 }

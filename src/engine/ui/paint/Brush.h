@@ -77,7 +77,8 @@ private:
 
     void ChooseCorners(float radius);
     void Trace(const Rect& rect, float radius);
-    Outline AddOutline(const Rect& rect, float radius, const Gradient& colors);
+    // Its two lower corners may have a colour of their own.
+    Outline AddOutline(const Rect& rect, float radius, const Gradient& colors, std::optional<Color> lower = {});
     Outline Bridge(Outline from, Outline to);
     void Fill(Outline outline);
     void PaintRounded(const Rect& rect, float radius, const Gradient& colors);

@@ -9,15 +9,16 @@ namespace Engine {
 namespace {
 
 constexpr float ShrinkStep = 0.96f;
-constexpr float Tolerance = 0.5f; // in canvas units, so that a box made to fit its text never fails by rounding
-constexpr float LineSlack = 0.3f; // the ems of blank above and below the capitals that may stick out of the box
+constexpr float Tracking = 0.015f; // in ems; outlines make letters look closer than they are
+constexpr float Tolerance = 0.5f;  // in canvas units, so that a box made to fit its text never fails by rounding
+constexpr float LineSlack = 0.3f;  // the ems of blank above and below the capitals that may stick out of the box
 
 bool IsBlank(const RichLetter& letter) {
     return letter.Letter == U' ';
 }
 
 float AdvanceOf(const RichLetter& letter, const Font& font) {
-    return letter.Scale * (letter.Sprite >= 0 ? TextLayout::SpriteAdvance : font.Advance(letter.Letter));
+    return letter.Scale * (letter.Sprite >= 0 ? TextLayout::SpriteAdvance : font.Advance(letter.Letter) + Tracking);
 }
 
 } // namespace
