@@ -1,6 +1,7 @@
 #include "game/level/spawned/FieldReward.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/components/AnalyticsComponents.h"
 #include "game/components/FieldComponents.h"
 #include "game/components/IdentityComponents.h"
@@ -43,7 +44,8 @@ void FieldReward::SetupClickEffect() {
 }
 
 void FieldReward::SetupText(const std::string& text) const {
-    Log::Info("{} holds {}", Object().Name(), text);
+    if (Label* label = Object().GetComponentInChildren<Label>())
+        label->SetText(text);
 }
 
 Vector3 FieldReward::ClickEffectPosition() const {

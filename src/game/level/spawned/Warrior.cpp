@@ -35,7 +35,7 @@ Entity Warrior::SetupEntity(World& world, Vector2Int position, int level) {
 
 void Warrior::Load(Fields& fields) {
     fields.Read("_id", _id);
-    fields.Read("_unitType", _unitType);
+    _unitType = static_cast<UnitType>(fields.Require("_unitType").AsChoice(NamesOf(_unitType)));
 }
 
 void ShapeshifterVisual::Load(Fields& fields) {
