@@ -1,6 +1,6 @@
 #include "game/config/ObjectLink.h"
 
-#include "engine/core/Json.h"
+#include "engine/core/Resources.h"
 
 namespace Quillmere {
 
@@ -21,6 +21,10 @@ std::string AssetPath::ConvertToResourcesPath(std::string_view projectPath) {
 AssetLink::AssetLink(std::string_view path)
     : _path(path.find(ResourcesFolderName) == std::string_view::npos ? std::string(path)
                                                                      : AssetPath::ConvertToResourcesPath(path)) {}
+
+Json TextAsset::Load(std::string_view path) {
+    return Resources::LoadJson(path);
+}
 
 void FromJson(const Json& json, AssetLink& link) {
     link = AssetLink(json.AsText());

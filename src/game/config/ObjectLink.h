@@ -2,12 +2,22 @@
 
 #include "game/config/reading/Record.h"
 
+namespace Engine {
+class Template;
+}
+
 namespace Quillmere {
 
 namespace AssetPath {
 
 // "Assets/Resources/Configs/PoolConfig.asset" gives "Configs/PoolConfig"; a path outside such a folder gives nothing.
 std::string ConvertToResourcesPath(std::string_view projectPath);
+
+// What `Kind::Load` gives for the path; an empty one loads nothing without asking.
+template <class Kind>
+auto Load(std::string_view resourcePath) {
+    return resourcePath.empty() ? decltype(Kind::Load(resourcePath))() : Kind::Load(resourcePath);
+}
 
 } // namespace AssetPath
 
@@ -39,10 +49,19 @@ template <class Kind>
 class ObjectLink : public AssetLink {
 public:
     using AssetLink::AssetLink;
+
+    // Empty when there is no such asset.
+    auto Load() const { return AssetPath::Load<Kind>(Path()); }
 };
 
-using GameObjectLink = ObjectLink<struct TemplateAsset>;
-// An SVG picture, or a model's template whose portrait is drawn.
+// A JSON document.
+struct TextAsset {
+    static Json Load(std::string_view path);
+};
+
+using GameObjectLink = ObjectLink<Template>;
+using TextAssetLink = ObjectLink<TextAsset>;
+// An SVG picture, or a model's template whose portrait is drawn. Images take the path and load it themselves.
 using SpriteLink = ObjectLink<struct SpriteAsset>;
 
 } // namespace Quillmere

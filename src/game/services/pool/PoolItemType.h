@@ -27,4 +27,28 @@ inline constexpr std::string_view CrystalReward = "CrystalReward";
 inline constexpr std::string_view BafferHeartFx = "BafferHeartFx";
 inline constexpr std::string_view CageDeath = "CageDeath";
 inline constexpr std::string_view PriecessFade = "PriecessFade";
+inline constexpr std::string_view All[] = {FieldHighlight,
+                                           ArcherPlace,
+                                           DynamiteExplosion,
+                                           RockExplosion,
+                                           EnemyDeath,
+                                           BombExplosion,
+                                           DragUnitPlaceHighlight,
+                                           MergeHighlight,
+                                           ArcherPlaceHighlight,
+                                           BombTargetHighlight,
+                                           PortalBoxClick,
+                                           MergeEffect,
+                                           MergeEffectHover,
+                                           EnemyReward,
+                                           CoinClickEffect,
+                                           HammerReward,
+                                           FieldHighlightTutorial,
+                                           BossExplosion,
+                                           BossLoot,
+                                           CrystalReward,
+                                           BafferHeartFx,
+                                           CageDeath,
+                                           PriecessFade};
+
 } // namespace Quillmere::PoolItemType
