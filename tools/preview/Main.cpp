@@ -1,21 +1,11 @@
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TemporaryFolder.h"
 #include "preview/Studio.h"
 
 #include <CLI/CLI.hpp>
-#include <unistd.h>
 
 namespace {
-
-// The engine wants a data folder, though nothing that is saved here matters.
-struct ScratchFolder {
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-
-    std::filesystem::path Path = std::filesystem::temp_directory_path() / fmt::format("quillmere-preview-{}", getpid());
-};
 
 struct Options {
     std::vector<std::string> Paths;
@@ -60,9 +50,9 @@ std::vector<std::string> Expand(const std::string& path, bool withIcons) {
 }
 
 void Run(const Options& options) {
-    const ScratchFolder data;
+    const Engine::TemporaryFolder data;
     Engine::Environment environment{.AssetFolders = {Engine::ProgramFolder() / "assets", QUILLMERE_SOURCE_ASSETS},
-                                    .Machine = {.DataFolder = data.Path},
+                                    .Machine = {.DataFolder = data.Path()},
                                     .Display = {.Pixels = {options.Screen.first, options.Screen.second}}};
     std::ranges::copy(options.MoreAssets, std::back_inserter(environment.AssetFolders));
     Preview::Studio studio(environment, options.Setup);
