@@ -5,7 +5,11 @@
 #include "game/components/TutorialComponents.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
+#include "game/sdk/ads/InterstitialPopup.h"
+#include "game/sdk/ads/RateUsPopup.h"
 #include "game/sdk/analytics/AnalyticsService.h"
+#include "game/ui/framework/Panels.h"
+#include "game/ui/framework/UiManager.h"
 #include "publisher/Sdk.h"
 
 namespace Quillmere {
@@ -55,7 +59,10 @@ bool LumoraService::ShowInterstitalPopup(Text place, Delegate<> onClose) {
         onClose();
         return isSpared;
     }
-    ShowInterstitial(place, std::move(onClose));
+    if (RemoteConfigWrapper::ShouldUseGooglePlayAdPopup())
+        Service::UiManager().Show<InterstitialPopup>(Panels::AdsPopup)->Setup(place, std::move(onClose));
+    else
+        ShowInterstitial(place, std::move(onClose));
     return true;
 }
 
@@ -88,6 +95,7 @@ void LumoraService::TryShowRateUs() {
         Log::Info("Lumora: PortalTutorial not completed yet");
     } else {
         Log::Info("Lumora: Show rate us popup");
+        Service::UiManager().Show<RateUsPopup>(Panels::RateUsPopup)->Setup();
         Sdk::Current().showCustomRateAppPopup(0);
         meta.IsRatePopupShown.Set(true);
     }

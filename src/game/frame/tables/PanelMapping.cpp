@@ -1,10 +1,13 @@
 #include "game/frame/tables/Tables.h"
+#include "game/sdk/ads/InterstitialPopup.h"
+#include "game/sdk/ads/RateUsPopup.h"
+#include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
 
 namespace Quillmere {
 
 // The controller of each panel id. Its template is named in "Configs/UiPrefabs".
-void MapPanels([[maybe_unused]] UiManager& ui) {
+void MapPanels(UiManager& ui) {
     // The main screen and its popups
 
     // Over the field's objects
@@ -18,6 +21,8 @@ void MapPanels([[maybe_unused]] UiManager& ui) {
     // Offers and the wheel
 
     // Ads and the rate request
+    ui.AddMapping<RateUsPopup>(Panels::RateUsPopup);
+    ui.AddMapping<InterstitialPopup>(Panels::AdsPopup);
 
     // Tutorials
 

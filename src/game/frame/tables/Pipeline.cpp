@@ -2,6 +2,8 @@
 #include "game/audio/AudioSystems.h"
 #include "game/field/FieldSystems.h"
 #include "game/frame/tables/Tables.h"
+#include "game/sdk/analytics/AnalyticsSystem.h"
+#include "game/sdk/analytics/AnalyticsUpdateSystem.h"
 #include "game/level/NewLevelStartSystem.h"
 #include "game/level/SetupLevelSytem.h"
 #include "game/save/LoadGameSystem.h"
@@ -66,8 +68,10 @@ void AddBattleSystems(SystemList& pipeline, [[maybe_unused]] const Delegate<>& w
     // 73-78: world panels and the debug overlay
 
     // 79-82: analytics, and when interstitials may show
+    pipeline.Add<AnalyticsUpdateSystem>(); // 79
     pipeline.Add<InterstitialBlockSystem>(); // 80
     pipeline.Add<DelayedInterstitialSystem>(); // 81
+    pipeline.Add<AnalyticsSystem>(); // 82
 
     // 83-86: effects of what is destroyed, and the frame's clean-up
 

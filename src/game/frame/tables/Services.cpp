@@ -2,6 +2,10 @@
 #include "game/combat/gates/GatesService.h"
 #include "game/field/FieldService.h"
 #include "game/frame/tables/Tables.h"
+#include "game/combat/attack/DamageService.h"
+#include "game/economy/income/DoubleIncomeService.h"
+#include "game/field/units/UnitService.h"
+#include "game/field/units/UnitShopService.h"
 #include "game/level/LevelService.h"
 #include "game/save/SaveLoadService.h"
 #include "game/sdk/LumoraService.h"
@@ -32,12 +36,16 @@ void RegisterCoreServices() {
 }
 
 void RegisterGameServices() {
+    Service::Register<DoubleIncomeService>(); // 9
+    Service::Register<DamageService>(); // 10
+    Service::Register<UnitService>(); // 14
     Service::Register<FieldService>(); // 15
     Service::Register<GatesService>(); // 19
     Service::Register<AnalyticsService>(); // 25
     Service::Register<LumoraService>(); // 26
     Service::Register<LevelService>(); // 27
     Service::Register<SaveLoadService>(); // 31
+    Service::Register<UnitShopService>(); // 32
 }
 
 // clang-format on

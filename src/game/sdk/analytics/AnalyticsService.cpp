@@ -12,6 +12,9 @@
 #include "game/config/FortuneWheelConfig.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
+#include "game/field/units/UnitService.h"
+#include "game/field/units/UnitShopService.h"
+#include "game/sdk/analytics/ComponentOrDefault.h"
 #include "game/sdk/analytics/ExtraData.h"
 #include "game/services/TimestampService.h"
 #include "publisher/Sdk.h"
@@ -34,11 +37,9 @@ World* CurrentWorld() {
     return Data::Battle().Empty.World;
 }
 
-// A report is never worth a failure, so a component that is missing counts as one with its defaults.
-template <class Component>
-Component Read(Entity entity) {
-    const Component* component = CurrentWorld() ? CurrentWorld()->TryGet<Component>(entity) : nullptr;
-    return component ? *component : Component{};
+// Halves go up: an eighth is "0.13".
+std::string WithTwoDecimals(float share) {
+    return fmt::format("{:.2f}", std::round(share * 100) / 100);
 }
 
 std::string TimeSkipId(std::int64_t minutes) {
@@ -48,7 +49,7 @@ std::string TimeSkipId(std::int64_t minutes) {
 OrderedMap<std::string, BuildingData> DescribeBuildings(World& world) {
     OrderedMap<std::string, BuildingData> buildings;
     for (auto [entity, building] : world.Filter<BuildingComponent>()) {
-        const std::string id = Read<IdComponent>(entity).Id;
+        const std::string id = ComponentOrDefault<IdComponent>(world, entity).Id;
         const int level = building.LocalLevel.Value();
         if (id != "tower" && !buildings.Contains(id))
             buildings[id] = {level, building.Owned, building.Owned && level > 1};
@@ -71,7 +72,7 @@ OrderedMap<std::string, CardsData> DescribeCards() {
 WarriorData DescribeWarriors(World& world) {
     std::map<int, int> countByLevel;
     for (const Entity warrior : world.Filter<ShapeshifterComponent>().Entities())
-        ++countByLevel[Read<LevelComponent>(warrior).Level];
+        ++countByLevel[ComponentOrDefault<LevelComponent>(world, warrior).Level];
     WarriorData warriors;
     for (const auto& [level, count] : countByLevel) {
         warriors.Levels.push_back(level);
@@ -118,6 +119,9 @@ void AnalyticsService::SendLevelCompleted() {
             .Field("double_income_time", Saturate(time->DoubleIncomeTime))
             .Field("buffer_time", Saturate(time->BufferTime));
     }
+    const UnitShopService& shop = Service::UnitShopService();
+    context.Field("unit_curr_lvl", shop.GetCurrentShopWarriorLevel())
+        .Field("unit_lvl_progress", WithTwoDecimals(shop.GetUnitLevelProgress()));
     Sdk::Current().trackLevelCompleted(Tag(), Gate(), 0, context.EndObject().Text(), 0, GetInventarioData().ToString());
 }
 
@@ -151,19 +155,21 @@ void AnalyticsService::SendFrontierDieEvent(Entity entity) {
 }
 
 void AnalyticsService::SendKillEvent(Entity entity, Text type) {
-    const auto damage = Read<DamageAnalyticsComponent>(entity);
-    const int level = Read<LevelComponent>(entity).Level;
+    const World& world = *CurrentWorld();
+    const auto damage = ComponentOrDefault<DamageAnalyticsComponent>(world, entity);
+    const int level = ComponentOrDefault<LevelComponent>(world, entity).Level;
     EnemyExtraData kill{.SecondsToKill = damage.SecondToKill,
                         .EnemyType = std::string(type),
                         .Archercs = damage.ArchersCount,
                         .DeathSource = damage.DamageSource.empty() ? ExtraText() : damage.DamageSource,
-                        .ActionCoords = GetFieldPointViewportPos(Read<PositionComponent>(entity).Position),
-                        .SpawnLevel = Read<InitialLevelAnalyticsComponent>(entity).Level,
+                        .WarriorMaxLevel = Service::UnitService().GetMaxWarriorLevel(),
+.ActionCoords = GetFieldPointViewportPos(ComponentOrDefault<PositionComponent>(world, entity).Position),
+                        .SpawnLevel = ComponentOrDefault<InitialLevelAnalyticsComponent>(world, entity).Level,
                         .AttackLevel = level,
                         .BuffedPersons = damage.Buffed};
     for (const auto& [warrior, warriorLevel] : damage.WarriorsLevels)
         kill.WarriorsLevels.push_back(warriorLevel);
-    SendTagEvent(EventNames::EnemyKill, {level, 0, damage.AttackersCount}, Read<IdComponent>(entity).Id,
+    SendTagEvent(EventNames::EnemyKill, {level, 0, damage.AttackersCount}, ComponentOrDefault<IdComponent>(world, entity).Id,
                  kill.ToString());
 }
 
@@ -264,6 +270,7 @@ JsonWriter AnalyticsService::GetContextData() const {
         .Field("area_version", "1.0")
         .Field("true_lvl", meta.CurrentLevelIndx.Value() + std::int64_t{1})
         .Field("enemies", battle.EnemyCount)
+        .Field("enemies_left", Service::UnitService().GetEnemiesLeftCountOnStage())
         .Key("perks")
         .Array(battle.PerkContainer.ActivePerks())
         .Field("hammers", meta.HammersCount.Value().Value())
