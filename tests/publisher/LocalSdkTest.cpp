@@ -105,7 +105,8 @@ TEST_F(LocalSdkTest, APurchaseWaitsForThePlayerAndPremiumIsKept) {
 }
 
 TEST_F(LocalSdkTest, WhereConsentRulesApplyNothingStartsOrIsRecordedWithoutAnAnswer) {
-    SetAsset("Publisher/Settings.json", R"({"ApplicationKey": "k", "ConsentApplies": true, "AnalyticsMaxBytes": 99999})");
+    SetAsset("Publisher/Settings.json",
+             R"({"ApplicationKey": "k", "ConsentApplies": true, "AnalyticsMaxBytes": 99999})");
     Launch().Wait(10);
     EXPECT_EQ(Do("ui")["scene"].AsText(), "Loading");
     EXPECT_EQ(AnalyticsText(), "");

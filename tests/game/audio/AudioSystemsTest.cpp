@@ -48,7 +48,8 @@ TEST_F(AudioSystemsTest, EachHappeningSoundsOnceAFrame) {
               "DynamitePickup DynamiteRelease DynamiteMerge");
     EXPECT_EQ((Hear<DynamiteExplosionComponent>()), "");
     EXPECT_EQ((Hear<DynamiteExplosionComponent, DestroyedComponent>()), "DynamiteBoom");
-    EXPECT_EQ((Hear<PortalRewardBoxComponent, JustSpawnedComponent, DestroyedComponent>()), "BoxCrack PortalBoxSpawned");
+    EXPECT_EQ((Hear<PortalRewardBoxComponent, JustSpawnedComponent, DestroyedComponent>()),
+              "BoxCrack PortalBoxSpawned");
     EXPECT_EQ((Hear<StagecoachRewardComponent, JustSpawnedComponent, DestroyedComponent>()), "BoxCrack");
     EXPECT_EQ((Hear<EnemyComponent, JustDefeatedComponent>()), "EnemyDeath");
     EXPECT_EQ((Hear<BuildingComponent, JustDefeatedComponent>()), "BuildingExplosion");

@@ -17,8 +17,8 @@ class AdPopupsTest : public Testing::GameTest {
 protected:
     AdPopupsTest() {
         Options.Ads = Drive::AdMode::On;
-        Options.Remote = Json::Parse(R"({"ShouldUseGooglePlayAdPopup": 1, "LevelInterStart": 1, "AdShowAfterOffer": 0})",
-                                     "remote");
+        Options.Remote =
+            Json::Parse(R"({"ShouldUseGooglePlayAdPopup": 1, "LevelInterStart": 1, "AdShowAfterOffer": 0})", "remote");
         Options.Outside.Machine.OpenLink = [this](const std::string& url) { Links.push_back(url); };
         SetLevel(R"({"biome": "Meadow", "map": ["+ + G + + + +", ". . . . . . .", ". . . . . . .", ". . . . . . .",
                                                 "+ + . . . . .", "T + . . . . ."]})");

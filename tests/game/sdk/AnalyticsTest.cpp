@@ -146,23 +146,22 @@ TEST_F(AnalyticsTest, EachMomentHasItsOwnArguments) {
 
     EXPECT_THAT(
         TakeLines(),
-        ElementsAre("trackLevelStarted 3 5 0 CONTEXT 0 INVENTORY",
-                    "trackTagEvent area_completed 3 5 0 61 CONTEXT INVENTORY",
-                    "trackTagEvent level_returned 3 5 90 CONTEXT INVENTORY",
-                    "trackTagEvent bank_open 3 2 0 CONTEXT INVENTORY", "trackEvent click ui_bank:plus",
-                    "trackEvent click plus",
-                    R"(trackTagEvent gold_outcome 3 5 0 CONTEXT {"difference":"2.5","remain":"1E+20",)"
-                    R"("item_type":"unit","item_id":"warrior","action_coord":"0.50,0.50"})",
-                    R"(trackItem house 8 2 {"item_source":"chest","item_type":"card","item_id":"house","amount":"3",)"
-                    R"("item_level":2,"rarity":"Rare"})",
-                    R"(trackItemLoss gold 0 1 {"item_source":"portal_box","item_type":"gold","item_id":"gold",)"
-                    R"("amount":"1500","item_level":0,"rarity":""})",
-                    R"(trackTagEvent booster_used 3 5 0 CONTEXT {"booster_type":"timeskip","item_id":"timeskip_1800",)"
-                    R"("gold_income":900.0,"enemies_killed":4,"portal_boxes":2})",
-                    R"(trackEvent roulette_spin CONTEXT {"max_spins":6,"current_spin":6,"item_type":"hard",)"
-                    R"("item_id":"crystalls","amount":25.0,"seq":1})",
-                    R"(trackEvent roulette_spin CONTEXT {"max_spins":6,"current_spin":3,"item_type":"boosters",)"
-                    R"("item_id":"timeskip_600","amount":10.0,"seq":2})"));
+        ElementsAre(
+            "trackLevelStarted 3 5 0 CONTEXT 0 INVENTORY", "trackTagEvent area_completed 3 5 0 61 CONTEXT INVENTORY",
+            "trackTagEvent level_returned 3 5 90 CONTEXT INVENTORY", "trackTagEvent bank_open 3 2 0 CONTEXT INVENTORY",
+            "trackEvent click ui_bank:plus", "trackEvent click plus",
+            R"(trackTagEvent gold_outcome 3 5 0 CONTEXT {"difference":"2.5","remain":"1E+20",)"
+            R"("item_type":"unit","item_id":"warrior","action_coord":"0.50,0.50"})",
+            R"(trackItem house 8 2 {"item_source":"chest","item_type":"card","item_id":"house","amount":"3",)"
+            R"("item_level":2,"rarity":"Rare"})",
+            R"(trackItemLoss gold 0 1 {"item_source":"portal_box","item_type":"gold","item_id":"gold",)"
+            R"("amount":"1500","item_level":0,"rarity":""})",
+            R"(trackTagEvent booster_used 3 5 0 CONTEXT {"booster_type":"timeskip","item_id":"timeskip_1800",)"
+            R"("gold_income":900.0,"enemies_killed":4,"portal_boxes":2})",
+            R"(trackEvent roulette_spin CONTEXT {"max_spins":6,"current_spin":6,"item_type":"hard",)"
+            R"("item_id":"crystalls","amount":25.0,"seq":1})",
+            R"(trackEvent roulette_spin CONTEXT {"max_spins":6,"current_spin":3,"item_type":"boosters",)"
+            R"("item_id":"timeskip_600","amount":10.0,"seq":2})"));
 }
 
 TEST_F(AnalyticsTest, AnOfferRecordWritesWhatWasNeverSetAsNull) {

@@ -2,14 +2,14 @@
 #include "game/audio/AudioSystems.h"
 #include "game/field/FieldSystems.h"
 #include "game/frame/tables/Tables.h"
-#include "game/sdk/analytics/AnalyticsSystem.h"
-#include "game/sdk/analytics/AnalyticsUpdateSystem.h"
 #include "game/level/NewLevelStartSystem.h"
 #include "game/level/SetupLevelSytem.h"
 #include "game/save/LoadGameSystem.h"
 #include "game/save/SaveGameStateSystem.h"
 #include "game/sdk/ads/DelayedInterstitialSystem.h"
 #include "game/sdk/ads/InterstitialBlockSystem.h"
+#include "game/sdk/analytics/AnalyticsSystem.h"
+#include "game/sdk/analytics/AnalyticsUpdateSystem.h"
 
 namespace Quillmere {
 

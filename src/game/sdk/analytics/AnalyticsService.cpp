@@ -163,14 +163,15 @@ void AnalyticsService::SendKillEvent(Entity entity, Text type) {
                         .Archercs = damage.ArchersCount,
                         .DeathSource = damage.DamageSource.empty() ? ExtraText() : damage.DamageSource,
                         .WarriorMaxLevel = Service::UnitService().GetMaxWarriorLevel(),
-.ActionCoords = GetFieldPointViewportPos(ComponentOrDefault<PositionComponent>(world, entity).Position),
+                        .ActionCoords =
+                            GetFieldPointViewportPos(ComponentOrDefault<PositionComponent>(world, entity).Position),
                         .SpawnLevel = ComponentOrDefault<InitialLevelAnalyticsComponent>(world, entity).Level,
                         .AttackLevel = level,
                         .BuffedPersons = damage.Buffed};
     for (const auto& [warrior, warriorLevel] : damage.WarriorsLevels)
         kill.WarriorsLevels.push_back(warriorLevel);
-    SendTagEvent(EventNames::EnemyKill, {level, 0, damage.AttackersCount}, ComponentOrDefault<IdComponent>(world, entity).Id,
-                 kill.ToString());
+    SendTagEvent(EventNames::EnemyKill, {level, 0, damage.AttackersCount},
+                 ComponentOrDefault<IdComponent>(world, entity).Id, kill.ToString());
 }
 
 void AnalyticsService::SendClick(Text screen, Text element) {
