@@ -1,7 +1,13 @@
 #pragma once
 
+#include "drive/BattleView.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Template.h"
+#include "game/components/FieldComponents.h"
 #include "game/components/IdentityComponents.h"
+#include "game/components/InputComponents.h"
+#include "game/data/Data.h"
+#include "game/field/units/CreateUnitService.h"
 #include "game/level/BattleWorld.h"
 #include "support/GameTest.h"
 
@@ -46,6 +52,48 @@ protected:
     static T& Of(std::string_view id) {
         return Quillmere::BattleWorld().Get<T>(Named(id));
     }
+
+    // Puts a warrior on a cell, and gives him a frame to arrive.
+    Engine::Entity Place(int level, Engine::Vector2Int cell) {
+        Quillmere::Service::CreateUnitService().CreateUnitRequest(Quillmere::UnitType::Shapeshifter, level, cell);
+        Game().Frames(2);
+        return UnitOn(cell);
+    }
+
+    // No entity when no unit stands there.
+    static Engine::Entity UnitOn(Engine::Vector2Int cell) {
+        return Quillmere::BattleWorld().Filter<Quillmere::DraggableComponent, Quillmere::PositionComponent>().Find(
+            [&](const Quillmere::PositionComponent& place) { return place.Position == cell; });
+    }
+
+    // Each warrior as "level@row,column", in the order of their cells.
+    static std::string Warriors() {
+        std::vector<Drive::FieldObject> warriors = Drive::FieldObjects("warrior_");
+        std::ranges::sort(warriors, {}, [](const auto& warrior) { return std::pair(warrior.Row, warrior.Column); });
+        std::vector<std::string> texts;
+        for (const Drive::FieldObject& warrior : warriors)
+            texts.push_back(fmt::format("{}@{},{}", *warrior.Level, warrior.Row, warrior.Column));
+        return Engine::Join(texts, " ");
+    }
+
+    static Drive::Point At(Engine::Vector2Int cell) { return Drive::LocateCell(cell.x, cell.y).Centre; }
+    void TapCell(Engine::Vector2Int cell) {
+        Game().Tap(At(cell));
+        Game().Frames(2);
+    }
+    void DragCell(Engine::Vector2Int from, Engine::Vector2Int to) {
+        Game().Drag(At(from), At(to));
+        Game().Wait(0.3);
+    }
+
+    // Starts the game again and plays until the battle runs.
+    void Restart(double awaySeconds = 0) {
+        Game().Restart(awaySeconds);
+        Do("ready");
+    }
+
+    static double Gold() { return Quillmere::Data::Battle().Empty.MoneyCount.Value().Value(); }
+    static double Hammers() { return Quillmere::Data::Meta().HammersCount.Value().Value(); }
 
     // The script of a new copy of a template, ready for its SetupEntity.
     template <class Script>

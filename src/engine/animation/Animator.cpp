@@ -62,6 +62,11 @@ Animator::Parameter* Animator::ParameterToChange(std::string_view name) {
     return &_parameters[*index];
 }
 
+void Animator::ResetTrigger(std::string_view name) {
+    if (Parameter* parameter = ParameterToChange(name))
+        parameter->Triggered = false;
+}
+
 void Animator::SetTrigger(std::string_view name) {
     if (Parameter* parameter = ParameterToChange(name))
         parameter->Triggered = true;

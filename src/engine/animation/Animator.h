@@ -22,6 +22,7 @@ public:
 
     // A trigger stays set until a transition uses it. One name may serve as a trigger and as a bool.
     void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetFloat(std::string_view name, float value);
 

@@ -24,6 +24,17 @@ void Assign(Observable<int>& field, const Observable<int>& saved) {
     field.Set(saved.Value());
 }
 
+template <class T>
+const T& AsSaved(const World&, Entity, const T& component) {
+    return component;
+}
+
+// Gates whose chest has been paid must not come back with their popup, which would pay it again.
+GatesComponent AsSaved(const World& world, Entity entity, const GatesComponent& gates) {
+    const bool isPaid = gates.UnlockStage == GatesUnlockStage::RewardPopup && !world.Has<FieldRewardComponent>(entity);
+    return {isPaid ? GatesUnlockStage::RewardWillBeClaimed : gates.UnlockStage};
+}
+
 // The adapter of the component T, whose saved fields are `Fields`, in that order.
 template <class T, auto... Fields>
 class TypedComponentExtension final : public BaseComponentExtension {
@@ -47,7 +58,7 @@ private:
         const bool hasData = world.Has<T>(entity);
         writer.Write<bool>(hasData);
         if (hasData)
-            SaveFields::WriteAll(writer, world.Get<T>(entity).*Fields...);
+            SaveFields::WriteAll(writer, AsSaved(world, entity, world.Get<T>(entity)).*Fields...);
     }
 
     static std::unique_ptr<BaseComponentExtension> ReadData(BinaryReader& reader) {

@@ -1,6 +1,7 @@
 #include "game/save/SaveGameStateSystem.h"
 
 #include "engine/storage/Storage.h"
+#include "game/components/UnitComponents.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
 #include "game/save/RootExtension.h"
@@ -14,8 +15,12 @@ void SaveGameStateSystem::PreInit(World& world) {
     storage.HoldPreferencesWhile(this, [] { return Data::Battle().Empty.NeedSave && !Data::Debug().DisableSave; });
 }
 
-void SaveGameStateSystem::Run(World&) {
+void SaveGameStateSystem::Run(World& world) {
     _caughtUp = true;
+    // A unit that has been paid for is in no save until the next frame has made it.
+    _waitedForUnit = !_waitedForUnit && world.Any<CreateUnitRequestComponent>();
+    if (_waitedForUnit)
+        return;
     if (!std::exchange(Data::Battle().Empty.NeedSave, false)) {
         _saveTimer += Time::UnscaledDelta();
         if (_saveTimer <= RemoteConfigWrapper::AutosavePeriod())

@@ -8,6 +8,7 @@
 #include "game/components/UnitComponents.h"
 #include "game/config/GameConfig.h"
 #include "game/data/Data.h"
+#include "game/field/units/CreateUnitService.h"
 #include "game/level/PersistentIds.h"
 #include "game/level/spawned/Baffer.h"
 #include "game/level/spawned/Boxes.h"
@@ -27,8 +28,7 @@ Script& CopyOf(const GameObjectLink& prefab) {
 }
 
 Entity RequestWarrior(World& world) {
-    const Entity request = world.Create(CreateUnitRequestComponent{}, UnitTypeComponent{UnitType::Shapeshifter},
-                                        LevelComponent{1}, PositionComponent{Placeholder});
+    const Entity request = Service::CreateUnitService().CreateUnitRequest(UnitType::Shapeshifter, 1, Placeholder);
     world.Add(request, PersistentIdComponent{{}, Warrior::PersistentTypes});
     return request;
 }

@@ -5,6 +5,7 @@
 #include "game/config/LevelConfig.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
+#include "game/economy/offers/PurchaseRewardLogic.h"
 #include "game/frame/DefaultBattleController.h"
 #include "game/level/LevelLoader.h"
 #include "game/sdk/analytics/AnalyticsService.h"
@@ -91,6 +92,10 @@ void SendStartLevelAnalyticsElement(GameSequence&) {
     meta.Analytics.LastLevelStartedNumber.Set(meta.CurrentLevel.Value());
     Service::AnalyticsService().SendLevelStartedEvent();
     Service::AnalyticsService().SendAreaStartedEvent(startedAt);
+}
+
+void PurchaseRewardLogicElement(GameSequence&) {
+    PurchaseRewardLogic::SetupPurchaseRewards();
 }
 
 } // namespace Quillmere

@@ -21,5 +21,6 @@ void HideBannerElement(GameSequence& sequence);
 void BattleControllerElement(GameSequence& sequence);
 // Starts the level's clock, and reports the level's start unless an earlier run of the game has done so.
 void SendStartLevelAnalyticsElement(GameSequence& sequence);
+void PurchaseRewardLogicElement(GameSequence& sequence);
 
 } // namespace Quillmere

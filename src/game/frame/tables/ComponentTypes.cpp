@@ -1,5 +1,7 @@
 #include "engine/scene/ComponentTypes.h"
 
+#include "game/combat/attack/HitRelay.h"
+#include "game/combat/unattached/CatapultAnimationSystem.h"
 #include "game/frame/DefaultGameLevelController.h"
 #include "game/frame/SceneLinks.h"
 #include "game/frame/loading/LoadingGame.h"
@@ -28,6 +30,9 @@ void RegisterComponentTypes() {
 
     // On the field
     RegisterLevelObjectTypes();
+
+    ComponentTypes::Add<WarriorAnimationsListener>("WarriorAnimationsListener");
+    ComponentTypes::Add<CatapultAnimationListener>("CatapultAnimationListener");
 
     // Pooled objects
     ComponentTypes::Add<PoolItemDefault>("PoolItemDefault");

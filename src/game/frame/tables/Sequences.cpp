@@ -18,6 +18,7 @@ GameSequence::Elements DefaultGameInitSequence() {
         HideBannerElement,
         BattleControllerElement,
         SendStartLevelAnalyticsElement,
+        PurchaseRewardLogicElement,
     };
     return Elements;
 }

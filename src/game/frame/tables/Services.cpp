@@ -1,8 +1,21 @@
 #include "game/audio/AudioManager.h"
+#include "game/combat/attack/AttackService.h"
 #include "game/combat/attack/DamageService.h"
+#include "game/combat/attack/HitRelay.h"
 #include "game/combat/gates/GatesService.h"
+#include "game/economy/TimeService.h"
+#include "game/economy/ValueTypeService.h"
+#include "game/economy/chests/ChestService.h"
+#include "game/economy/income/BuildingIncomeService.h"
 #include "game/economy/income/DoubleIncomeService.h"
+#include "game/economy/offers/OffersService.h"
+#include "game/economy/skip/TimeSkipperService.h"
+#include "game/economy/wheel/FortuneWheelService.h"
 #include "game/field/FieldService.h"
+#include "game/field/input/InputService.h"
+#include "game/field/merge/MergeService.h"
+#include "game/field/units/CreateUnitService.h"
+#include "game/field/units/ProcedureAnimationService.h"
 #include "game/field/units/UnitService.h"
 #include "game/field/units/UnitShopService.h"
 #include "game/frame/tables/Tables.h"
@@ -38,14 +51,27 @@ void RegisterCoreServices() {
 void RegisterGameServices() {
     Service::Register<DoubleIncomeService>(); // 9
     Service::Register<DamageService>(); // 10
+    Service::Register<CreateUnitService>(); // 11
+    Service::Register<BuildingIncomeService>(); // 12
+    Service::Register<FortuneWheelService>(); // 13
     Service::Register<UnitService>(); // 14
     Service::Register<FieldService>(); // 15
+    Service::Register<ProcedureAnimationService>(); // 16
+    Service::Register<ChestService>(); // 17
     Service::Register<GatesService>(); // 19
+    Service::Register<InputService>(); // 20
+    Service::Register<MergeService>(); // 21
+    Service::Register<ValueTypeService>(); // 22
+    Service::Register<TimeService>(); // 23
     Service::Register<AnalyticsService>(); // 25
     Service::Register<LumoraService>(); // 26
     Service::Register<LevelService>(); // 27
+    Service::Register<AttackService>(); // 28
+    Service::Register<GlobalEventToComponentTranslator>(); // 29
+    Service::Register<TimeSkipperService>(); // 30
     Service::Register<SaveLoadService>(); // 31
     Service::Register<UnitShopService>(); // 32
+    Service::Register<OffersService>(); // 33
 }
 
 // clang-format on

@@ -12,6 +12,8 @@
 #include "game/config/FortuneWheelConfig.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
+#include "game/economy/income/BuildingIncomeService.h"
+#include "game/economy/offers/OffersService.h"
 #include "game/field/units/UnitService.h"
 #include "game/field/units/UnitShopService.h"
 #include "game/sdk/analytics/ComponentOrDefault.h"
@@ -97,7 +99,8 @@ WheelPrize DescribePrize(const FortuneWheelSlot& slot) {
     case FortuneWheelSlotType::Hammers:
         return {"hammers", "soft", value};
     case FortuneWheelSlotType::Soft:
-        return {"gold", "gold", value};
+        return {"gold", "gold",
+                Service::BuildingIncomeService().GetSoftPassiveIncome(static_cast<float>(slot.Value2)).Value() * value};
     case FortuneWheelSlotType::TimeSkipper:
         return {TimeSkipId(slot.Value1), "boosters", value};
     default:
@@ -224,6 +227,20 @@ void AnalyticsService::SendItemLossAnalytics(Text id, int amount, int ownedCount
 void AnalyticsService::SendItemLossAnalytics(Text id, LargeNumber amount, Text source, Text itemType,
                                              SourceType sourceType) {
     Sdk::Current().trackItemLoss(id, 0, sourceType, {source, itemType, id, amount.GetPlayerPrefsString()});
+}
+
+void AnalyticsService::SendOfferEvent(Text eventName, Text id) {
+    Sdk::Current().trackEvent(eventName, GetContextJson(),
+                              Service::OffersService().GetOfferAnalyticsData(id, "real").ToString());
+}
+
+void AnalyticsService::SendOfferEvent(Text eventName, Text id, Text source, Text currency, Text price) {
+    Sdk::Current().trackEvent(eventName, GetContextJson(),
+                              Service::OffersService().GetOfferAnalyticsData(id, source, currency, price).ToString());
+}
+
+void AnalyticsService::SendOfferBuyEvent(Text id, Text source, Text currency, Text price) {
+    SendOfferEvent("offer_buy", id, source, currency, price);
 }
 
 void AnalyticsService::SendTimeSkipperUsed(int minutes, int boxesSpawned, LargeNumber totalIncome, int enemiesKilled) {

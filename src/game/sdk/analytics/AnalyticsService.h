@@ -55,6 +55,10 @@ public:
     void SendItemLossAnalytics(Text id, int amount, int ownedCount, int level, Text source, Text itemType,
                                SourceType sourceType, Text rarity);
     void SendItemLossAnalytics(Text id, LargeNumber amount, Text source, Text itemType, SourceType sourceType);
+    void SendOfferEvent(Text eventName, Text id);
+    // For the priced reward of a portal box.
+    void SendOfferEvent(Text eventName, Text id, Text source, Text currency, Text price);
+    void SendOfferBuyEvent(Text id, Text source, Text currency, Text price);
     void SendTimeSkipperUsed(int minutes, int boxesSpawned, LargeNumber totalIncome, int enemiesKilled);
     void SendFortuneWheelSpin(bool isFreeSpin, const FortuneWheelSlot& reward, int spinsInRow);
     void SendBankOpenEvent(BankOpenReason reason);

@@ -1,0 +1,127 @@
+#include "game/combat/gates/GameStagesSystem.h"
+
+#include "engine/animation/Animator.h"
+#include "game/combat/gates/NextStage.h"
+#include "game/components/CombatComponents.h"
+#include "game/components/FieldComponents.h"
+#include "game/components/IdentityComponents.h"
+#include "game/components/PanelComponents.h"
+#include "game/components/StageComponents.h"
+#include "game/components/TutorialComponents.h"
+#include "game/config/GameConfig.h"
+#include "game/data/Data.h"
+#include "game/economy/chests/ChestService.h"
+#include "game/sdk/analytics/AnalyticsService.h"
+#include "game/services/GlobalEventDispatcher.h"
+#include "game/services/GlobalEvents.h"
+#include "game/ui/framework/Panels.h"
+#include "game/ui/framework/UiManager.h"
+
+namespace Quillmere {
+namespace {
+
+using enum GatesUnlockStage;
+
+int LiveGatesCount(World& world) {
+    return world.Count<GatesComponent>(Without<DestroyedComponent>);
+}
+
+void ReopenClaimedStages(World& world) {
+    if (LiveGatesCount(world) == 0)
+        return;
+    std::vector<Entity> claimed = world.Filter<GatesComponent, DestroyedComponent>().ToVector();
+    std::ranges::sort(claimed, {}, [&](Entity gates) { return world.Get<PositionComponent>(gates).Position.x; });
+    for (const Entity gates : claimed)
+        UnlockNextStage(world, gates);
+}
+
+void CreateGatesUi(World& world, Entity gates) {
+    if (world.Has<GatesUIComponent>(gates))
+        return;
+    world.Add<GatesUIComponent>(gates);
+    Data::Battle().Empty.NeedSave = true;
+}
+
+void ShowFall(World& world, Entity gates) {
+    if (const auto* decor = world.TryGet<ClearOnStageCompleteComponent>(gates))
+        for (const Handle<Animator>& animator : decor->DeathAnimators)
+            if (animator)
+                animator->SetTrigger("Death");
+    if (const Handle<Animator>& animator = world.Get<AnimatorComponent>(gates).Animator)
+        animator->SetTrigger("DeathForButton");
+}
+
+void LockInput(World& world, bool locked) {
+    if (locked)
+        world.Create(TutorialDisableFieldInputComponent{});
+    else
+        world.DestroyAll<TutorialDisableFieldInputComponent>();
+    Data::Battle().UiButtons.UiButtonsDisabled = locked;
+}
+
+} // namespace
+
+void GameStagesSystem::Init(World& world) {
+    ReopenClaimedStages(world);
+    for (auto [gates, state] : world.Filter<GatesComponent>(Without<DestroyedComponent>)) {
+        const bool isPaid = state.UnlockStage == RewardWillBeClaimed || state.UnlockStage == RewardClaimed;
+        if (!isPaid)
+            OfferOwnChest(world, gates);
+        if (state.UnlockStage != Locked && !isPaid)
+            CreateGatesUi(world, gates);
+        if (state.UnlockStage > UnlockAnimationStart)
+            ShowFall(world, gates);
+    }
+}
+
+void GameStagesSystem::Run(World& world) {
+    for (auto [gates, state] : world.Filter<GatesComponent, DefeatedComponent>(Without<DestroyedComponent>))
+        HandleDefeatedGates(world, gates, state.UnlockStage);
+}
+
+void GameStagesSystem::HandleDefeatedGates(World& world, Entity gates, GatesUnlockStage& stage) {
+    if (stage == Locked || stage == RewardGiven) {
+        stage = RewardGiven;
+        CreateGatesUi(world, gates);
+    }
+    if (stage == UnlockAnimationStart) {
+        stage = UnlockAnimationInProgress;
+        _gatesFallTimer = 0;
+        LockInput(world, true);
+        ShowFall(world, gates);
+        Data::Battle().Empty.NeedSave = true;
+    }
+    if (stage == UnlockAnimationInProgress) {
+        _gatesFallTimer += Time::Delta();
+        if (_gatesFallTimer >= Data::Configs().GameConfig->GatesFallDelay) {
+            LockInput(world, false);
+            stage = RewardPopup;
+        }
+    }
+    if (stage == RewardWillBeClaimed && !Service::UiManager().IsShown(Panels::RewardScreen))
+        stage = RewardClaimed;
+    if (stage == RewardClaimed)
+        Claim(world, gates);
+}
+
+void GameStagesSystem::Claim(World& world, Entity gates) const {
+    Log::Info("gates reward claimed!!!");
+    Service::AnalyticsService().SendLevelCompleted();
+    PlayerPrefsInt& gateNumber = Data::Meta().GateNumber;
+    gateNumber.Set(Saturate(gateNumber.Value() + 1.0));
+    Data::Battle().Empty.BoxCount = 0;
+
+    const bool isLast = LiveGatesCount(world) == 1;
+    world.Add<DestroyedComponent>(gates);
+    if (!isLast) {
+        Service::AnalyticsService().SendLevelStartedEvent();
+        UnlockNextStage(world, gates);
+        MovePortalBoxes(world);
+        Data::Battle().Empty.NeedSave = true;
+    }
+    Service::GlobalEvent().Dispatch(GameStageCompleteEvent{});
+    if (isLast)
+        _winCallback();
+}
+
+} // namespace Quillmere

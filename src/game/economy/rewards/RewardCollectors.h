@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ecs/World.h"
+#include "game/services/Prelude.h"
+
+namespace Quillmere {
+
+// How one kind of field reward reaches the player.
+struct RewardCollector {
+    void (*GiveReward)(World& world, Entity reward);
+    // The pooled icon that flies to the reward's counter; empty when nothing flies.
+    std::string_view PoolItem;
+    bool PreventInterstitial = false;
+};
+
+// Null, and logged, for an entity that holds no known kind of reward.
+const RewardCollector* FindRewardCollector(const World& world, Entity reward);
+
+} // namespace Quillmere
