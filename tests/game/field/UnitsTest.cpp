@@ -1,0 +1,179 @@
+#include "engine/animation/Animator.h"
+#include "game/components/UnitComponents.h"
+#include "game/config/GameConfig.h"
+#include "game/field/FieldService.h"
+#include "game/field/merge/MergeSystems.h"
+#include "game/field/units/CreateWarriorSystem.h"
+#include "game/field/units/UnitService.h"
+#include "support/BattleTest.h"
+
+namespace Quillmere {
+namespace {
+
+using Cell = Vector2Int;
+
+// New units appear in rows 2 and 3, which nothing within reach disturbs.
+constexpr std::string_view Camp = R"({
+    "biome": "Meadow",
+    "map": ["G + + + +",
+            ". . . . .",
+            ". . . . .",
+            ". . . . .",
+            ". . . . .",
+            "+ + . . .",
+            "T + . . ."]})";
+
+class Units : public Testing::BattleTest {
+protected:
+    static Entity Request(int level) {
+        return Service::CreateUnitService().CreateUnitRequest(UnitType::Shapeshifter, level);
+    }
+    static GameObject& ContentOf(Entity unit) { return *BattleWorld().Get<ContentTransformComponent>(unit).Content; }
+};
+
+TEST_F(Units, RequestsOfOneFrameGetCellsOfTheirOwnUntilTheRowsAreFull) {
+    World& world = StartBattle(Camp);
+    Place(5, {2, 1});
+    EXPECT_EQ(Service::CreateUnitService().GetFreePlacesCount(), 9);
+    Request(1);
+    Request(2);
+    Game().Frames(1);
+    EXPECT_EQ(Warriors(), "1@2,0 5@2,1 2@2,2");
+
+    for (int i = 0; i < 8; ++i)
+        Request(1);
+    Game().Frames(1);
+    EXPECT_EQ(Service::UnitService().GetCurrentWarriorCount(), 10);
+    EXPECT_FALSE(world.Any<CreateUnitRequestComponent>());
+    EXPECT_FALSE(Service::CreateUnitService().FindPlaceForUnit());
+    EXPECT_FALSE(Service::CreateUnitService().FindPlaceForUnit(6)) << "there is no row beyond the last";
+}
+
+TEST_F(Units, ARequestWithoutACellWaitsUntilTheTentsRowIsKnown) {
+    World& world = StartBattle(Camp);
+    const Entity tent = world.First<TentMaxRowComponent>();
+    const TentMaxRowComponent row = world.Get<TentMaxRowComponent>(tent);
+    world.Remove<TentMaxRowComponent>(tent);
+    Request(3);
+    CreateWarriorSystem().Init(world);
+    EXPECT_EQ(Warriors(), "");
+
+    world.Add(tent, row);
+    Game().Frames(1);
+    EXPECT_EQ(Warriors(), "3@2,0");
+}
+
+TEST_F(Units, ABoughtWarriorFliesToHisCellWhichIsBlockedMeanwhile) {
+    World& world = StartBattle(Camp);
+    const auto flight = Data::Configs().GameConfig->WarriorAppearAnimationConfig;
+    Service::CreateUnitService().CreateUnitRequestFromShop();
+    Game().Wait(flight.FlyDuration / 2);
+    const Entity warrior = UnitOn({2, 0});
+    EXPECT_NEAR(ContentOf(warrior).Position().y, flight.HeightMax, 0.1);
+    EXPECT_TRUE(Service::FieldService().IsBlocked({2, 0}));
+
+    Game().Wait(flight.FlyDuration);
+    EXPECT_EQ(ContentOf(warrior).Position(), Vector3(0.5f, 0, 2.5f));
+    EXPECT_FALSE(Service::FieldService().IsBlocked({2, 0}));
+
+    Service::CreateUnitService().CreateUnitRequestFromShop();
+    Game().Frames(3);
+    world.Add<DestroyedComponent>(UnitOn({2, 1}));
+    Game().Wait(flight.FlyDuration);
+    EXPECT_EQ(Service::CreateUnitService().FindPlaceForUnit(), Cell(2, 1)) << "a flight ends with its warrior";
+}
+
+TEST_F(Units, EqualWarriorsMergeIntoOneWhoStaysAfterARestart) {
+    World& world = StartBattle(Camp);
+    const Entity source = Place(3, {2, 0});
+    const Entity target = Place(3, {2, 2});
+    const Handle<GameObject> sourceObject = world.Get<GameObjectComponent>(source).GameObject;
+    const Handle<Animator> oldLook = world.Get<AnimatorComponent>(target).Animator;
+
+    DragCell({2, 0}, {2, 2});
+    EXPECT_EQ(Warriors(), "4@2,2");
+    EXPECT_EQ(UnitOn({2, 2}), target);
+    EXPECT_EQ(Data::Battle().Empty.MergedWarriors.Value(), 1);
+    EXPECT_FALSE(sourceObject);
+    EXPECT_FALSE(oldLook);
+    EXPECT_TRUE(world.Get<AnimatorComponent>(target).Animator);
+    EXPECT_FALSE(world.Any<MergedComponent>());
+    EXPECT_EQ(Service::CreateUnitService().FindPlaceForUnit(), Cell(2, 0));
+
+    Restart();
+    EXPECT_EQ(Warriors(), "4@2,2");
+}
+
+TEST_F(Units, AMergeSpendsTheDraggedWarriorAndNotAnotherOnHisCell) {
+    World& world = StartBattle(Camp);
+    const Entity bystander = Place(2, {2, 0});
+    Place(2, {2, 0});
+    const Entity dragged =
+        world.Filter<ShapeshifterComponent>().Entities().Find([&](Entity warrior) { return warrior != bystander; });
+    Place(2, {2, 2});
+
+    world.Add(dragged, DragStartComponent{{2, 0}}, DragEndComponent{{2, 2}}, LastAvailableTileComponent{{2, 2}});
+    MergeSystem().Run(world);
+    Game().Frames(1);
+    EXPECT_EQ(Warriors(), "2@2,0 3@2,2");
+    EXPECT_EQ(UnitOn({2, 0}), bystander);
+}
+
+TEST_F(Units, AnInstantRebuildHandsOverTheNewAnimator) {
+    World& world = StartBattle(Camp);
+    const Entity warrior = Place(1, {2, 0});
+    const Handle<Animator> oldLook = world.Get<AnimatorComponent>(warrior).Animator;
+    world.Add<InstantUpdateUnitVisual>(warrior);
+    Game().Frames(1);
+    EXPECT_FALSE(oldLook);
+    EXPECT_TRUE(world.Get<AnimatorComponent>(warrior).Animator);
+}
+
+class Princess : public Units {
+protected:
+    Entity Invite(Cell cell) {
+        BattleWorld().Create(CreateUnitRequestComponent{}, BafferRequestFlag{}, PositionComponent{cell});
+        Game().Frames(2);
+        return UnitOn(cell);
+    }
+};
+
+TEST_F(Princess, LiftsHerNeighboursOnceAndNobodyWhileSheIsCarried) {
+    StartBattle(Camp);
+    Place(4, {2, 0});
+    Place(1, {2, 4});
+    Invite({2, 1});
+    EXPECT_EQ(Warriors(), "5@2,0 1@2,4");
+
+    Game().Down(At({2, 1}));
+    Game().Glide(At({2, 3}), 0.3);
+    EXPECT_EQ(Warriors(), "4@2,0 1@2,4");
+    Game().Up();
+    Game().Wait(0.3);
+    EXPECT_EQ(Warriors(), "4@2,0 2@2,4");
+
+    Invite({3, 3});
+    EXPECT_EQ(Warriors(), "4@2,0 2@2,4");
+}
+
+TEST_F(Princess, ALiftedWarriorMergesByHisRealLevelAndKeepsOnlyThatWhenSheLeaves) {
+    StartBattle(Camp);
+    Place(3, {2, 0});
+    Place(3, {2, 4});
+    Invite({3, 0});
+    DragCell({2, 4}, {2, 0});
+    EXPECT_EQ(Warriors(), "5@2,0");
+
+    Restart(90);
+    EXPECT_EQ(Warriors(), "5@2,0");
+    const BafferComponent princess = BattleWorld().GetFirst<BafferComponent>();
+    EXPECT_NEAR(princess.CurrentTime, 90, 5);
+
+    Game().Away(princess.TimeUntil);
+    Game().Frames(1);
+    EXPECT_FALSE(UnitOn({3, 0}));
+    EXPECT_EQ(Warriors(), "4@2,0");
+}
+
+} // namespace
+} // namespace Quillmere
