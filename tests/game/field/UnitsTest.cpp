@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
+#include "game/components/PanelComponents.h"
 #include "game/components/UnitComponents.h"
 #include "game/config/GameConfig.h"
 #include "game/field/FieldService.h"
 #include "game/field/merge/MergeSystems.h"
 #include "game/field/units/CreateWarriorSystem.h"
 #include "game/field/units/UnitService.h"
+#include "game/ui/hud/world/BafferUi.h"
 #include "support/BattleTest.h"
 
 namespace Quillmere {
@@ -173,6 +175,23 @@ TEST_F(Princess, ALiftedWarriorMergesByHisRealLevelAndKeepsOnlyThatWhenSheLeaves
     Game().Frames(1);
     EXPECT_FALSE(UnitOn({3, 0}));
     EXPECT_EQ(Warriors(), "4@2,0");
+}
+
+TEST_F(Princess, HerTimerCountsDownAndLeavesWithHer) {
+    World& world = StartBattle(Camp);
+    const Entity princess = Invite({2, 1});
+    const Handle<BafferUi> timer = world.Get<BafferUiComponent>(princess).BafferUi;
+    ASSERT_TRUE(timer);
+    BafferComponent& life = world.Get<BafferComponent>(princess);
+    for (const auto& [left, text] : {std::pair(120.5f, "2m 0s"), {60.5f, "1m 0s"}, {45.5f, "45s"}}) {
+        life.CurrentTime = life.TimeUntil - left;
+        Game().Frames(1);
+        EXPECT_EQ(timer->Panel().Bind<LabelBind>("TimerText").Text(), text);
+        EXPECT_NEAR(timer->Panel().Bind<ImageBind>("TimerProgress").FillAmount(), left / life.TimeUntil, 1e-4);
+    }
+    life.CurrentTime = life.TimeUntil;
+    Game().Frames(1);
+    EXPECT_FALSE(timer);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/sdk/ads/RateUsPopup.h"
 #include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/world/BafferUi.h"
 
 namespace Quillmere {
 
@@ -11,6 +12,7 @@ void MapPanels(UiManager& ui) {
     // The main screen and its popups
 
     // Over the field's objects
+    ui.AddMapping<BafferUi>(Panels::BafferUI);
 
     // The popups of buildings, gates and the portal
 

@@ -40,6 +40,7 @@
 #include "game/sdk/ads/InterstitialBlockSystem.h"
 #include "game/sdk/analytics/AnalyticsSystem.h"
 #include "game/sdk/analytics/AnalyticsUpdateSystem.h"
+#include "game/ui/hud/world/BafferUi.h"
 
 namespace Quillmere {
 
@@ -154,6 +155,7 @@ void AddBattleSystems(SystemList& pipeline,  const Delegate<>& winLevel) {
     pipeline.Add<GameStagesSystem>(winLevel); // 72
 
     // 73-78: world panels and the debug overlay
+    pipeline.Add<BafferUiSystem>(); // 73
 
     // 79-82: analytics, and when interstitials may show
     pipeline.Add<AnalyticsUpdateSystem>(); // 79
