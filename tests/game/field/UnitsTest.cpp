@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "game/components/CombatComponents.h"
 #include "game/components/PanelComponents.h"
 #include "game/components/UnitComponents.h"
 #include "game/config/GameConfig.h"
@@ -129,6 +130,25 @@ TEST_F(Units, AnInstantRebuildHandsOverTheNewAnimator) {
     Game().Frames(1);
     EXPECT_FALSE(oldLook);
     EXPECT_TRUE(world.Get<AnimatorComponent>(warrior).Animator);
+}
+
+TEST_F(Units, ASlainEnemyLeavesAfterHisDeathHasPlayedAndGivesUpHisCell) {
+    World& world = StartBattle(R"({"biome": "Meadow", "map": ["G + + + +", ". . . . s", "+ + . . .", "T + . . ."]})");
+    const Entity enemy = world.First<EnemyComponent>();
+    const auto hasPlace = [&] {
+        return world.Filter<UnitPlaceComponent>().Any(
+            [](const UnitPlaceComponent& place) { return place.Position == Cell(2, 4); });
+    };
+    world.Add<KillImmediatelyComponent>(Place(1, {2, 3}));
+    ASSERT_TRUE(Game().WaitUntil([&] { return world.Has<DeathAnimationComponent>(enemy); }, 5));
+    Game().Frames(5);
+    EXPECT_TRUE(world.IsAlive(enemy));
+    EXPECT_FALSE(hasPlace());
+
+    ASSERT_TRUE(Game().WaitUntil([&] { return !world.IsAlive(enemy); }, 5));
+    EXPECT_TRUE(hasPlace());
+    Restart();
+    EXPECT_FALSE(BattleWorld().Any<EnemyComponent>());
 }
 
 class Princess : public Units {
