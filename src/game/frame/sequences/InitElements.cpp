@@ -9,7 +9,6 @@
 #include "game/frame/DefaultBattleController.h"
 #include "game/level/LevelLoader.h"
 #include "game/sdk/analytics/AnalyticsService.h"
-#include "game/services/TimestampService.h"
 #include "game/ui/framework/UiManager.h"
 #include "publisher/Sdk.h"
 
@@ -81,17 +80,12 @@ void BattleControllerElement(GameSequence& sequence) {
 }
 
 void SendStartLevelAnalyticsElement(GameSequence&) {
-    // Also for a level that was started before: its save, and the time in it, may have been lost.
-    std::int64_t& startedAt = Data::Battle().Empty.GateDuration;
-    if (startedAt == -1)
-        startedAt = Service::Timestamp().GetUtcMilliseconds();
-
     Meta& meta = Data::Meta();
     if (meta.Analytics.LastLevelStartedNumber.Value() >= meta.CurrentLevel.Value())
         return;
     meta.Analytics.LastLevelStartedNumber.Set(meta.CurrentLevel.Value());
     Service::AnalyticsService().SendLevelStartedEvent();
-    Service::AnalyticsService().SendAreaStartedEvent(startedAt);
+    Service::AnalyticsService().SendAreaStartedEvent(Data::Battle().Empty.GateDuration);
 }
 
 void PurchaseRewardLogicElement(GameSequence&) {

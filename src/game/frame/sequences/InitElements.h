@@ -19,7 +19,7 @@ void AudioElement(GameSequence& sequence);
 void MainScreenElement(GameSequence& sequence);
 void HideBannerElement(GameSequence& sequence);
 void BattleControllerElement(GameSequence& sequence);
-// Starts the level's clock, and reports the level's start unless an earlier run of the game has done so.
+// Reports the level's start, unless an earlier run of the game has done so.
 void SendStartLevelAnalyticsElement(GameSequence& sequence);
 void PurchaseRewardLogicElement(GameSequence& sequence);
 

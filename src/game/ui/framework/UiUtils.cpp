@@ -33,7 +33,8 @@ float NormalizeScrollDistance(const ScrollView& scrollView, float distance) {
     const RectTransform& viewport = scrollView.Viewport();
     const float hidden =
         TransformBoundsTo(&scrollView.Content().Object(), viewport.Object()).Height() - viewport.LocalRect().Height();
-    return hidden > 0 ? distance / hidden : 0;
+    // The corners come through the world, so content that just fits may seem a hair taller.
+    return hidden >= 1 ? distance / hidden : 0;
 }
 
 float GetTargetTop(const ScrollView& scrollView, const GameObject& target) {
