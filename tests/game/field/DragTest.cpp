@@ -1,0 +1,122 @@
+#include "engine/scene/BoxCollider.h"
+#include "game/components/TutorialComponents.h"
+#include "game/components/UnitComponents.h"
+#include "game/field/FieldService.h"
+#include "support/BattleTest.h"
+
+namespace Quillmere {
+namespace {
+
+constexpr std::string_view Lane = R"({
+    "biome": "Meadow",
+    "map": ["G + + + +",
+            ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .",
+            ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .",
+            "+ + . . .",
+            "T + . . ."]})";
+
+class Dragging : public Testing::BattleTest {
+protected:
+    static float CameraZ() { return Data::Battle().Empty.CameraContainer->Position().z; }
+    static Vector3 PositionOf(Entity unit) {
+        return BattleWorld().Get<GameObjectComponent>(unit).GameObject->Position();
+    }
+    void Hold(Vector2Int from, Vector2Int to) {
+        Game().Down(At(from));
+        Game().Glide(At(to), 0.2);
+    }
+};
+
+TEST_F(Dragging, MovesSwapsMergesAndScrollsAndAllStandsAfterARestart) {
+    World& world = StartBattle(Lane);
+    Place(1, {2, 0});
+    Place(1, {2, 4});
+    const Entity veteran = Place(3, {4, 2});
+    const float start = CameraZ();
+
+    DragCell({2, 0}, {4, 1});
+    EXPECT_EQ(Warriors(), "1@2,4 1@4,1 3@4,2");
+    DragCell({4, 1}, {4, 2});
+    EXPECT_EQ(Warriors(), "1@2,4 3@4,1 1@4,2");
+    EXPECT_TRUE(world.Get<InputColliderComponent>(veteran).Collider->IsEnabled());
+    DragCell({2, 4}, {4, 2});
+    EXPECT_EQ(Warriors(), "3@4,1 2@4,2");
+    EXPECT_EQ(CameraZ(), start);
+
+    DragCell({7, 3}, {5, 3});
+    Game().Wait(1);
+    const float scrolled = CameraZ();
+    EXPECT_GT(scrolled, start + 1);
+
+    Restart();
+    EXPECT_EQ(Warriors(), "3@4,1 2@4,2");
+    EXPECT_EQ(CameraZ(), scrolled);
+}
+
+TEST_F(Dragging, APushedWarriorComesBackWhenTheFingerMovesOn) {
+    StartBattle(Lane);
+    Place(1, {2, 2});
+    const Entity other = Place(2, {5, 2});
+    const Vector3 home = PositionOf(other);
+    Hold({2, 2}, {5, 2});
+    Game().Wait(0.5);
+    EXPECT_NEAR(glm::distance(PositionOf(other), home), 1, 0.01);
+
+    Game().Glide(At({7, 4}), 0.2);
+    Game().Up();
+    Game().Wait(0.5);
+    EXPECT_NEAR(glm::distance(PositionOf(other), home), 0, 0.01);
+    EXPECT_EQ(Warriors(), "2@5,2 1@7,4");
+}
+
+TEST_F(Dragging, EndsOnTheLastCellOffTheScreenInAPauseAndUnderALock) {
+    World& world = StartBattle(Lane);
+    const Entity unit = Place(1, {2, 2});
+    Hold({2, 2}, {4, 3});
+    const Vector3 held = PositionOf(unit);
+    Game().Move({-50, -50});
+    EXPECT_EQ(PositionOf(unit), held);
+    Game().Up();
+    EXPECT_EQ(Warriors(), "1@4,3");
+
+    Hold({4, 3}, {5, 1});
+    Game().Away(1);
+    EXPECT_EQ(Warriors(), "1@5,1");
+    Game().Up();
+
+    Hold({5, 1}, {3, 2});
+    world.Create(TutorialDisableUnitDragComponent{});
+    Game().Up();
+    EXPECT_EQ(Warriors(), "1@3,2");
+    EXPECT_FALSE(world.Any<DragStartComponent>());
+}
+
+TEST_F(Dragging, AWarriorPickedUpInHisGlideFollowsOnlyTheFinger) {
+    World& world = StartBattle(Lane);
+    const Entity unit = Place(1, {3, 0});
+    Hold({3, 0}, {1, 0});
+    Game().Up();
+    ASSERT_EQ(Warriors(), "1@2,0") << "the nearest cell that the tent leaves free";
+    ASSERT_TRUE(world.Has<DirectMovementAnimationComponent>(unit));
+    Game().Down(At({2, 0}));
+    EXPECT_TRUE(world.Has<DragStartComponent>(unit));
+    EXPECT_FALSE(world.Has<DirectMovementAnimationComponent>(unit));
+}
+
+TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {
+    World& world = StartBattle(Lane);
+    Place(1, {2, 2});
+    Place(1, {6, 0});
+    Place(2, {6, 4});
+    Hold({2, 2}, {4, 2});
+    std::vector<std::pair<HighlightType, Vector2Int>> marks;
+    for (auto [entity, mark, place] : world.Filter<HighlightTileComponent, PositionComponent>())
+        marks.emplace_back(mark.HighlightType, place.Position);
+    const decltype(marks) expected{{HighlightType::UnitPlace, {4, 2}}, {HighlightType::PossibleMerge, {6, 0}}};
+    EXPECT_TRUE(std::ranges::is_permutation(marks, expected));
+    Game().Up();
+    EXPECT_FALSE(world.Any<HighlightTileComponent>());
+}
+
+} // namespace
+} // namespace Quillmere
