@@ -17,6 +17,10 @@ namespace Drive {
 
 std::string RandomPlayer::Move() {
     const int roll = Roll(20);
+    if (roll < 2) {
+        _session.Tap(OnButton());
+        return "press";
+    }
     if (roll < 3) {
         _session.Tap(Anywhere());
         return "tap";
@@ -66,7 +70,19 @@ Point RandomPlayer::OnWarrior() {
     for (const FieldObject& warrior : FieldObjects("warrior_"))
         if (const CellOnScreen cell = LocateCell(warrior.Row, warrior.Column); cell.Visible)
             points.push_back(cell.Centre);
-    return points.empty() ? Anywhere() : points[static_cast<std::size_t>(Roll(static_cast<int>(points.size())))];
+    return OneOf(points);
+}
+
+Point RandomPlayer::OnButton() {
+    std::vector<Point> points;
+    for (const ShownButton& button : ShownButtons())
+        if (button.Reachable)
+            points.push_back(button.Position);
+    return OneOf(points);
+}
+
+Point RandomPlayer::OneOf(const std::vector<Point>& points) {
+    return points.empty() ? Anywhere() : points[_dice() % points.size()];
 }
 
 void RandomPlayer::Carry(Point to) {

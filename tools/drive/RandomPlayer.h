@@ -21,8 +21,10 @@ private:
     int Roll(int sides);
     Point Anywhere();
     Point OffScreen();
-    // Anywhere when no warrior is in view.
     Point OnWarrior();
+    Point OnButton();
+    // Anywhere when there is none.
+    Point OneOf(const std::vector<Point>& points);
     void Carry(Point to);
     void StartAgain();
 

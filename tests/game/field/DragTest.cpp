@@ -103,6 +103,18 @@ TEST_F(Dragging, AWarriorPickedUpInHisGlideFollowsOnlyTheFinger) {
     EXPECT_FALSE(world.Has<DirectMovementAnimationComponent>(unit));
 }
 
+TEST_F(Dragging, ADropOnAWarriorWhoCannotGiveWayIsReportedOnceAndUndone) {
+    World& world = StartBattle(Lane);
+    const Entity unit = Place(1, {2, 2});
+    world.Remove<DraggableComponent>(Place(2, {5, 2}));
+    const Vector3 home = PositionOf(unit);
+    DragCell({2, 2}, {5, 2});
+    EXPECT_THAT(Errors.Take(), testing::ElementsAre("Place unit error: unsupported behaviour"));
+    EXPECT_EQ(Warriors(), "1@2,2 2@5,2");
+    EXPECT_EQ(PositionOf(unit), home);
+    EXPECT_FALSE(world.Any<DragStartComponent>());
+}
+
 TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {
     World& world = StartBattle(Lane);
     Place(1, {2, 2});
