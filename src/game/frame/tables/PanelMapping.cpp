@@ -4,6 +4,12 @@
 #include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/world/BafferUi.h"
+#include "game/ui/meta/library/BuildingInfoPopup.h"
+#include "game/ui/meta/library/CardPopups.h"
+#include "game/ui/meta/library/LibraryScreen.h"
+#include "game/ui/meta/library/NotEnoughResourcesPopup.h"
+#include "game/ui/meta/library/UpgradeCardScreen.h"
+#include "game/ui/meta/wheel/FortuneWheelScreen.h"
 
 namespace Quillmere {
 
@@ -17,10 +23,17 @@ void MapPanels(UiManager& ui) {
     // The popups of buildings, gates and the portal
 
     // The library
+    ui.AddMapping<LibraryScreen>(Panels::UpgradeBuildingsScreen);
+    ui.AddMapping<LibraryUpdateCardPopup>(Panels::LibraryUpdateCardPopup);
+    ui.AddMapping<BuyCardBankPopup>(Panels::CardBuyPopupBank);
+    ui.AddMapping<UpgradeCardScreen>(Panels::UpgradeCardScreen);
+    ui.AddMapping<BuildingInfoPopup>(Panels::BuildingInfoPopup);
+    ui.AddMapping<NotEnoughResourcesPopup>(Panels::NotEnoughResourcesPopup);
 
     // The bank and chests
 
     // Offers and the wheel
+    ui.AddMapping<FortuneWheelScreen>(Panels::FortuneWheelScreen);
 
     // Ads and the rate request
     ui.AddMapping<RateUsPopup>(Panels::RateUsPopup);

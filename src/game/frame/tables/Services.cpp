@@ -30,6 +30,7 @@
 #include "game/services/TouchService.h"
 #include "game/services/pool/Pool.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/meta/cards/CardsService.h"
 
 // The services of a scene, in the order in which they are made and updated. The timer runs the battle's pipeline, so
 // touches come before it, and all the others see what it has done.
@@ -58,6 +59,7 @@ void RegisterGameServices() {
     Service::Register<FieldService>(); // 15
     Service::Register<ProcedureAnimationService>(); // 16
     Service::Register<ChestService>(); // 17
+    Service::Register<CardsService>(); // 18
     Service::Register<GatesService>(); // 19
     Service::Register<InputService>(); // 20
     Service::Register<MergeService>(); // 21
