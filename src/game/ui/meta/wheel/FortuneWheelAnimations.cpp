@@ -10,6 +10,9 @@
 #include "game/economy/income/BuildingIncomeService.h"
 #include "game/economy/skip/TimeSkipperService.h"
 #include "game/economy/wheel/FortuneWheelService.h"
+#include "game/services/pool/PoolItemType.h"
+#include "game/ui/hud/FlyingMoney.h"
+#include "game/ui/hud/ResourcesTopPanel.h"
 
 namespace Quillmere {
 namespace {
@@ -20,6 +23,7 @@ constexpr float DegreesPerSecond = 3 * FullTurn;
 constexpr float BrakeSeconds = 2;
 constexpr float RevealSeconds = 0.4f;
 constexpr float RestoreSeconds = 0.7f;
+constexpr float GoldDepth = -250;
 
 } // namespace
 
@@ -57,6 +61,10 @@ void FortuneWheelAnimations::OnInit() {
         if (slot)
             _prizes.emplace_back(Attach<PrizeAppearance>(Panel::Of(*object)))->Setup(*slot);
     }
+}
+
+void FortuneWheelAnimations::Setup(ResourcesTopPanel& resourcesTopPanel) {
+    _resourcesTopPanel = &resourcesTopPanel;
 }
 
 int FortuneWheelAnimations::GetSectionFromAngle(float degrees) {
@@ -112,16 +120,34 @@ void FortuneWheelAnimations::Reveal(const FortuneWheelSlot& slot, int index) {
     Tween::Start(this)
         .Value(0, 1, RevealSeconds, lift)
         .MoveLocal(reward, center.InverseTransformPoint(_wheel->Position()), RevealSeconds)
-        .Call([this, &slot] { Grant(slot); })
+        .Call([this] { ShouldGiveReward.Raise(); })
+        .Call([this, &slot] { FlyPrize(slot); })
         .Wait(RemoteConfigWrapper::FortuneWheelItemDisplayTime())
         .Call([this] { Restore(); });
 }
 
-void FortuneWheelAnimations::Grant(const FortuneWheelSlot& slot) {
-    ShouldGiveReward.Raise();
-    if (slot.SlotType() != FortuneWheelSlotType::TimeSkipper)
+void FortuneWheelAnimations::FlyPrize(const FortuneWheelSlot& slot) const {
+    const ResourcesTopPanel& bar = *_resourcesTopPanel;
+    const auto fly = [](std::string_view poolItem, const IBind& from, const GameObject& to, float depth) {
+        FlyingMoney::FromElement(poolItem, *from.Object(), to, depth).StartFly();
+    };
+    switch (slot.SlotType()) {
+    case FortuneWheelSlotType::Gems:
+        return fly(PoolItemType::CrystalReward, _reward, bar.CrystalCounterTransform(), 0);
+    case FortuneWheelSlotType::Hammers:
+        return fly(PoolItemType::HammerReward, _reward, bar.HammerCounterTransform(), 0);
+    case FortuneWheelSlotType::Soft:
+        return fly(PoolItemType::EnemyReward, _reward, bar.MoneyCounterTransform(), GoldDepth);
+    case FortuneWheelSlotType::TimeSkipper:
+        ShowSkippedIncome(slot.Value1);
+        return fly(PoolItemType::EnemyReward, _timeSkipper, bar.MoneyCounterTransform(), GoldDepth);
+    default:
         return;
-    const LargeNumber income = Service::BuildingIncomeService().GetBuildingsIncome(std::int64_t{slot.Value1} * 60);
+    }
+}
+
+void FortuneWheelAnimations::ShowSkippedIncome(int minutes) const {
+    const LargeNumber income = Service::BuildingIncomeService().GetBuildingsIncome(std::int64_t{minutes} * 60);
     Localise("PriceDescriptionText", "UI.TimerSkipper.ResultSoft");
     Bind<LabelBind>("RewardText").SetText("<sprite=4>" + income.ToString());
     _timeSkipper.SetAlpha(1);

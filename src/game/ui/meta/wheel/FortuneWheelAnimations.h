@@ -5,6 +5,8 @@
 
 namespace Quillmere {
 
+class ResourcesTopPanel;
+
 // The picture and the amount of one prize.
 class PrizeAppearance final : public ISubpanelController {
 public:
@@ -18,6 +20,8 @@ public:
     Event<> ShouldGiveReward;
     Event<> ShouldUpdateState;
 
+    // The bar whose counters the prizes fly to.
+    void Setup(ResourcesTopPanel& resourcesTopPanel);
     void SpinToSlot(const FortuneWheelSlot& slot);
     static int GetSectionFromAngle(float degrees);
 
@@ -29,9 +33,11 @@ private:
     void SetAngle(float degrees);
     void Turn(float degrees);
     void Reveal(const FortuneWheelSlot& slot, int index);
-    void Grant(const FortuneWheelSlot& slot);
+    void FlyPrize(const FortuneWheelSlot& slot) const;
+    void ShowSkippedIncome(int minutes) const;
     void Restore();
 
+    Handle<ResourcesTopPanel> _resourcesTopPanel;
     Handle<GameObject> _wheel;
     CanvasGroupBind _wheelContainer;
     CanvasGroupBind _reward;

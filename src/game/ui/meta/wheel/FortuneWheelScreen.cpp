@@ -42,6 +42,7 @@ void FortuneWheelScreen::OnInit() {
         ->Setup(LumoraService::RewardedRouletteSpin, adText, adText, {this, onAdFinished});
 
     _animations = Attach<FortuneWheelAnimations>(Panel());
+    _animations->Setup(*_resourcesTopPanel);
     _animations->ShouldGiveReward += {this, &FortuneWheelScreen::GiveReward};
     _animations->ShouldUpdateState += {this, &FortuneWheelScreen::UpdateState};
 
