@@ -1,0 +1,151 @@
+#include "game/combat/attack/AttackService.h"
+#include "game/combat/unattached/AttackAidSystems.h"
+#include "game/components/BuildingComponents.h"
+#include "game/components/StageComponents.h"
+#include "game/economy/TimeService.h"
+#include "support/CombatTest.h"
+
+#include <limits>
+
+namespace Quillmere {
+namespace {
+
+using Cell = Vector2Int;
+
+// A warrior on (2, 3) has all three skeletons in reach.
+constexpr std::string_view Skirmish = R"({
+    "biome": "Meadow",
+    "legend": {"s": {"object": "Skeleton", "level": 6}},
+    "map": ["+ + + G + + +",
+            "+ + . . . . .",
+            "H + . . . . .",
+            ". . s s s . .",
+            ". . . . . . .",
+            "+ + . . . . .",
+            "T + . . . . ."]})";
+constexpr Cell Post{2, 3};
+constexpr Cell Left{3, 2};
+constexpr Cell Middle{3, 3};
+constexpr Cell Right{3, 4};
+
+class Fight : public Testing::CombatTest {
+protected:
+    static Cell Choice(Entity warrior) { return Service::AttackService().SelectAttackTarget(warrior).value().Position; }
+    static Cell Attacked() { return BattleWorld().GetFirst<AttackComponent>().TargetPosition; }
+};
+
+TEST_F(Fight, TheWeakestIsChosenUnlessAPriorityOrThePlayerSaysOtherwise) {
+    World& world = StartBattle(Skirmish);
+    const Entity warrior = Place(1, Post);
+    for (const Cell cell : {Left, Middle, Right})
+        HealthOn(cell) = std::numeric_limits<double>::max();
+    EXPECT_TRUE(Service::AttackService().SelectAttackTarget(warrior));
+
+    HealthOn(Right) = 10;
+    EXPECT_EQ(Choice(warrior), Right);
+    world.Set(On<EnemyComponent>(Left), PriorityAttackComponent{2});
+    world.Set(On<EnemyComponent>(Middle), PriorityAttackComponent{2});
+    world.Get<LevelComponent>(On<EnemyComponent>(Left)).Level = 3;
+    EXPECT_EQ(Choice(warrior), Left) << "of equal priorities, the lower level";
+    world.Set(On<EnemyComponent>(Middle), PriorityAttackComponent{3});
+    EXPECT_EQ(Choice(warrior), Middle);
+    world.Create(DragPriorityAttackComponent{.TargetEntity = On<EnemyComponent>(Right)});
+    EXPECT_EQ(Choice(warrior), Right);
+}
+
+TEST_F(Fight, HitsComeOnceATimeoutAndStopWhileTheWarriorIsCarried) {
+    World& world = StartBattle(Skirmish);
+    HealthOn(Left) = 100;
+    EXPECT_EQ(Service::AttackService().GetLeftToDestroyTime(world, On<EnemyComponent>(Left)), "");
+    Place(1, Post);
+    EXPECT_EQ(Service::AttackService().GetLeftToDestroyTime(world, On<EnemyComponent>(Left)),
+              Service::TimeService().SecondsToString(21));
+    Game().Wait(0.9);
+    EXPECT_EQ(HealthOn(Left).Value(), 100);
+    Game().Wait(1.2);
+    EXPECT_EQ(HealthOn(Left).Value(), 90);
+
+    Game().Down(At(Post));
+    Game().Glide(At(Middle), 2);
+    EXPECT_EQ(HealthOn(Left).Value(), 90);
+    Game().Up();
+    Game().Frames(2);
+    EXPECT_EQ(Attacked(), Middle) << "dropped on an enemy, he goes for that one";
+}
+
+TEST_F(Fight, DynamiteHitsByItsMaskAndStaysSpentAfterACrash) {
+    StartBattle(Skirmish);
+    for (const Cell cell : {Left, Middle, Right})
+        HealthOn(cell) = 1000;
+    PlaceBomb(1, Post);
+    Game().Crash();
+    Restart();
+    DragCell(Post, Left);
+    Game().Crash();
+    Restart();
+    EXPECT_EQ(HealthOn(Left).Value(), 900);
+    EXPECT_EQ(HealthOn(Middle).Value(), 950);
+    EXPECT_EQ(HealthOn(Right).Value(), 1000);
+    EXPECT_FALSE(BattleWorld().Any<BombComponent>());
+}
+
+TEST_F(Fight, AnExplosionSkipsAVanishedTargetAndEndsWithoutAFullHit) {
+    World& world = StartBattle(Skirmish);
+    HealthOn(Middle) = 1000;
+    PlaceBomb(1, Post);
+    std::ranges::fill(world.Get<DamageModifiersComponent>(UnitOn(Post)).Modifiers, 0.25f);
+    Game().Down(At(Post));
+    Game().Glide(At(Middle), 0.2);
+    Game().Up();
+    Await([&] { return world.Any<DynamiteExplosionComponent>(); });
+    const Entity bystander = On<EnemyComponent>(Left);
+    world.Remove<HealthComponent>(bystander);
+    Game().Frames(2);
+    EXPECT_EQ(HealthOn(Middle).Value(), 975);
+    EXPECT_FALSE(world.Any<DynamiteExplosionComponent>());
+    EXPECT_FALSE(world.Any<BombComponent>());
+}
+
+TEST_F(Fight, ABombWhoseCellIsTakenGoesToTheFirstFreeOne) {
+    World& world = StartBattle(Skirmish);
+    const Entity enemy = On<EnemyComponent>(Middle);
+    world.Add(enemy, DynamiteRewardComponent{2, "dynamite"}, DestroyedComponent{});
+    PlaceBomb(1, Middle);
+    EXPECT_EQ(world.Get<LevelComponent>(On<BombComponent>(Middle)).Level, 2);
+    EXPECT_EQ(world.Get<LevelComponent>(On<BombComponent>({2, 0})).Level, 1);
+}
+
+TEST_F(Fight, GatesCanBeMadeToWaitForTheBuildingsBeforeThem) {
+    World& world = StartBattle(Skirmish);
+    const Entity gates = world.First<GatesComponent>();
+    world.Remove<HealthComponent>(gates);
+    ActivateGatesAttackSystem().Run(world);
+    EXPECT_FALSE(world.Has<HealthComponent>(gates));
+    world.Get<BuildingComponent>(On<BuildingComponent>({4, 0})).Owned = true;
+    ActivateGatesAttackSystem().Run(world);
+    EXPECT_EQ(world.Get<HealthComponent>(gates).CurrentHealth.Value(), 200);
+}
+
+TEST_F(Fight, ATargetCanBeChosenByTappingTheWarriorAndThenIt) {
+    World& world = StartBattle(Skirmish);
+    HealthOn(Left) = 100;
+    const Entity warrior = Place(1, Post);
+    const auto click = [&](Cell cell) {
+        const Entity touch = world.Create(TileTouchComponent{.TilePosition = cell, .IsClick = true});
+        SelectAttackTargetUiSystem().Run(world);
+        world.Destroy(touch);
+    };
+    click(Post);
+    EXPECT_EQ(world.Get<SelectTargetUiComponent>(warrior).PossibleTargets.size(), 3u);
+    click(Post);
+    EXPECT_FALSE(world.Has<SelectTargetUiComponent>(warrior));
+
+    click(Post);
+    click(Right);
+    Game().Frames(1);
+    EXPECT_EQ(Attacked(), Right);
+    EXPECT_FALSE(world.Has<SelectTargetUiComponent>(warrior));
+}
+
+} // namespace
+} // namespace Quillmere
