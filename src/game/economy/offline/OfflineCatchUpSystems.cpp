@@ -11,6 +11,8 @@
 #include "game/economy/offline/OfflineSystem.h"
 #include "game/sdk/AnalyticsNames.h"
 #include "game/sdk/analytics/AnalyticsService.h"
+#include "game/ui/hud/ReturnPopups.h"
+#include "game/ui/framework/UiManager.h"
 
 namespace Quillmere {
 namespace {
@@ -52,6 +54,12 @@ void RestoreAdsIncome() {
     awaiting.Set("");
 }
 
+// The popup needs a long absence, nothing but the main screen in its way, and buttons that can close it.
+bool DeservesWelcome(Absence absence) {
+    return RemoteConfigWrapper::OfflineMinutesToShowScreen() < absence.Minutes() &&
+           Service::UiManager().ShownScreensCount() < 2 && !Data::Battle().UiButtons.UiButtonsDisabled;
+}
+
 } // namespace
 
 void OfflineIncomeSystem::Init(World& world) {
@@ -68,7 +76,11 @@ void OfflineIncomeSystem::CatchUp(World& world, Absence absence) {
     for (auto [building, cycle] : world.Filter<BuildingProduceComponent, AutomatedProduceComponent>())
         earned += ReplayCycles(building, cycle, absence.Until);
     earned.Multiply(RemoteConfigWrapper::OfflineIncomeMultiplier());
-    if (earned > LargeNumber(0))
+    if (earned <= LargeNumber(0))
+        return;
+    if (DeservesWelcome(absence))
+        Service::UiManager().Show<ReturnPopup>(Panels::ReturnScreen)->Setup(earned, absence.Milliseconds());
+    else
         AddGoldCommand(earned, CurrencyPlacesNames::Offline).Execute();
 }
 

@@ -10,6 +10,9 @@
 #include "game/data/Data.h"
 #include "game/economy/rewards/RewardCollectors.h"
 #include "game/sdk/LumoraService.h"
+#include "game/ui/hud/MainScreen.h"
+#include "game/ui/hud/FlyingMoney.h"
+#include "engine/animation/Animator.h"
 
 namespace Quillmere {
 namespace {
@@ -29,6 +32,20 @@ bool IsPickedUp(World& world, Entity reward) {
                          [&](const PositionComponent& unit) { return unit.Position == place->Position; }));
 }
 
+void FlyToCounter(World& world, Entity reward, const RewardCollector& collector) {
+    constexpr Vector3 AboveTheGround(0, 0.6f, 0);
+    const Handle<MainScreen> mainScreen = MainScreen::Shown();
+    const auto* view = world.TryGet<GameObjectComponent>(reward);
+    if (!collector.FlyTarget || !mainScreen || !view || !view->GameObject)
+        return;
+    const GameObject& object = *view->GameObject;
+    const GameObject* content = object.FindChild("Content");
+    const auto* animator = object.GetComponentInChildren<Animator>();
+    FlyingMoney::FromField(collector.PoolItem, content ? *content : object, (*mainScreen.*collector.FlyTarget)(),
+                           animator ? animator->NormalizedTime() : 0, AboveTheGround)
+        .StartFly();
+}
+
 } // namespace
 
 void CollectRewardsSystem::Run(World& world) {
@@ -38,13 +55,18 @@ void CollectRewardsSystem::Run(World& world) {
         if (!reward.Claimed && !isPickedUp && !isImmediate)
             continue;
         const RewardCollector* collector = FindRewardCollector(world, entity);
+        if (!collector) {
+            reward.Claimed = false;
+            world.Remove<ClaimImmediateComponent>(entity);
+            continue;
+        }
         if (reward.DestroyEntityOnClaim)
             world.Add<DestroyedComponent>(entity);
         // Spent before it is granted, so that a failure cannot have it granted again in every frame.
         world.Remove<FieldRewardComponent, ClaimImmediateComponent>(entity);
         Data::Battle().Empty.NeedSave = true;
-        if (!collector)
-            continue;
+        if (isPickedUp || isImmediate)
+            FlyToCounter(world, entity, *collector);
         if (isPickedUp && !collector->PreventInterstitial) {
             Service::LumoraService().CreateDelayedInterstitialRequest("ad_interstitial_field_object", false);
             Service::LumoraService().TryShowRateUs();

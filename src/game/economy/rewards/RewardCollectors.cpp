@@ -10,6 +10,7 @@
 #include "game/services/GlobalEventDispatcher.h"
 #include "game/services/GlobalEvents.h"
 #include "game/services/pool/PoolItemType.h"
+#include "game/ui/hud/MainScreen.h"
 
 namespace Quillmere {
 namespace {
@@ -52,9 +53,9 @@ void GiveChest(World& world, Entity chest) {
     Service::GlobalEvent().Dispatch(ChestOpenedEvent{reward, chest});
 }
 
-constexpr RewardCollector GoldRewardCollector{GiveGold, PoolItemType::EnemyReward};
-constexpr RewardCollector HammersRewardCollector{GiveHammers, PoolItemType::HammerReward};
-constexpr RewardCollector CrystalRewardCollector{GiveCrystals, PoolItemType::CrystalReward};
+constexpr RewardCollector GoldRewardCollector{GiveGold, PoolItemType::EnemyReward, &MainScreen::MoneyCounterTransform};
+constexpr RewardCollector HammersRewardCollector{GiveHammers, PoolItemType::HammerReward, &MainScreen::HammerCounterTransform};
+constexpr RewardCollector CrystalRewardCollector{GiveCrystals, PoolItemType::CrystalReward, &MainScreen::CrystalCounterTransform};
 constexpr RewardCollector ChestRewardCollector{.GiveReward = GiveChest, .PreventInterstitial = true};
 
 } // namespace

@@ -2,14 +2,18 @@
 
 #include "engine/ecs/World.h"
 #include "game/services/Prelude.h"
+#include "engine/scene/GameObject.h"
 
 namespace Quillmere {
+
+class MainScreen;
 
 // How one kind of field reward reaches the player.
 struct RewardCollector {
     void (*GiveReward)(World& world, Entity reward);
     // The pooled icon that flies to the reward's counter; empty when nothing flies.
     std::string_view PoolItem;
+    GameObject& (MainScreen::*FlyTarget)() const = nullptr;
     bool PreventInterstitial = false;
 };
 

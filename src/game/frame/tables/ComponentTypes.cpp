@@ -16,6 +16,7 @@
 #include "game/ui/framework/FpsCounterUi.h"
 #include "game/ui/framework/Panel.h"
 #include "game/ui/framework/UiComponents.h"
+#include "game/ui/hud/FlyingMoney.h"
 
 namespace Quillmere {
 
@@ -35,6 +36,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Add<CatapultAnimationListener>("CatapultAnimationListener");
 
     // Pooled objects
+    ComponentTypes::Add<FlyingRewardPoolItem>("FlyingRewardPoolItem");
     ComponentTypes::Add<PoolItemDefault>("PoolItemDefault");
     ComponentTypes::Add<PoolItemTime>("PoolItemTime");
     ComponentTypes::Add<PoolItemParticleSystem>("PoolItemParticleSystem");

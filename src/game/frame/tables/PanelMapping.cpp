@@ -10,12 +10,24 @@
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
 #include "game/ui/meta/library/UpgradeCardScreen.h"
 #include "game/ui/meta/wheel/FortuneWheelScreen.h"
+#include "game/ui/hud/MainScreen.h"
+#include "game/ui/hud/DoubleIncome.h"
+#include "game/ui/hud/ReturnPopups.h"
+#include "game/ui/hud/SettingsPopup.h"
+#include "game/ui/hud/PortalPopups.h"
 
 namespace Quillmere {
 
 // The controller of each panel id. Its template is named in "Configs/UiPrefabs".
 void MapPanels(UiManager& ui) {
     // The main screen and its popups
+    ui.AddMapping<MainScreen>(Panels::MainScreen);
+    ui.AddMapping<DoubleIncomePopup>(Panels::DoubleIncomePopup);
+    ui.AddMapping<ReturnPopup>(Panels::ReturnScreen);
+    ui.AddMapping<ReturnX2Popup>(Panels::ReturnRewardScreen);
+    ui.AddMapping<SettingsPopup>(Panels::SettingsPopup);
+    ui.AddMapping<PortalAdsRewardPopup>(Panels::PortalAdsPopup);
+    ui.AddMapping<PortalAdsDoubleRewardsPopup>(Panels::PortalAdsDoubleRewardsPopup);
 
     // Over the field's objects
     ui.AddMapping<BafferUi>(Panels::BafferUI);

@@ -15,6 +15,7 @@ GameSequence::Elements DefaultGameInitSequence() {
         CollectAnalyticsDataElement,
         SetupCamerasElement,
         AudioElement,
+        MainScreenElement,
         HideBannerElement,
         BattleControllerElement,
         SendStartLevelAnalyticsElement,

@@ -1,8 +1,14 @@
 #include "game/frame/template/EmptyLevelController.h"
 
 #include "game/frame/sequences/InitElements.h"
+#include "game/ui/hud/MainScreen.h"
+#include "game/ui/framework/UiManager.h"
 
 namespace Quillmere {
+
+void EmptyLevelController::InitUiMapping() {
+    Service::UiManager().AddMapping<MainScreen>(Panels::MainScreen);
+}
 
 GameSequence::Elements EmptyLevelController::GetInitGameSequence() const {
     static constexpr GameSequence::Element EmptyInitGameSequence[] = {AudioElement, FPSElement, MainScreenElement,

@@ -10,7 +10,7 @@ namespace Quillmere {
 //
 //     AddSubpanel<CrystalsPriceButton>("BuyButton")->Setup(20, "Shop", text, text, {this, &Popup::OnPaid});
 //
-// Its template is "Prefabs/Ui/PayButton".
+// Its template is "Prefabs/Panels/Parts/AdsButton".
 class PriceButton : public ISubpanelController {
 public:
     void SetEnabledText(std::string_view text) const { _enabledText.SetText(text); }

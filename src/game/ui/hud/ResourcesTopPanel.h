@@ -28,7 +28,7 @@ private:
 };
 
 // The bar of gold, hammers and crystals at the top of a screen. Once the bank is open to the player, a tap on the
-// hammers or the crystals leads to their shelf. Its template is "Prefabs/Ui/TopPanel".
+// hammers or the crystals leads to their shelf. Its template is "Prefabs/Panels/Parts/TopPanel".
 class ResourcesTopPanel final : public ISubpanelController {
 public:
     explicit ResourcesTopPanel(std::string_view analyticsScreenId) : _analyticsScreenId(analyticsScreenId) {}

@@ -36,6 +36,7 @@ public:
 
 private:
     void OnInit() override;
+    void UpdateLook();
     void UpdatePrice();
     void OnPress();
 
