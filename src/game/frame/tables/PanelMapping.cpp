@@ -35,6 +35,7 @@ void MapPanels(UiManager& ui) {
     // The popups of buildings, gates and the portal
 
     // The library
+    ui.AddMapping<LibraryScreen>(Panels::UpgradeBuildingsScreen);
     ui.AddMapping<LibraryUpdateCardPopup>(Panels::LibraryUpdateCardPopup);
     ui.AddMapping<BuyCardBankPopup>(Panels::CardBuyPopupBank);
     ui.AddMapping<UpgradeCardScreen>(Panels::UpgradeCardScreen);
@@ -44,6 +45,7 @@ void MapPanels(UiManager& ui) {
     // The bank and chests
 
     // Offers and the wheel
+    ui.AddMapping<FortuneWheelScreen>(Panels::FortuneWheelScreen);
 
     // Ads and the rate request
     ui.AddMapping<RateUsPopup>(Panels::RateUsPopup);

@@ -1,0 +1,206 @@
+#include "drive/UiQueries.h"
+#include "game/components/BuildingComponents.h"
+#include "game/components/RewardComponents.h"
+#include "game/config/BankConfig.h"
+#include "game/economy/wheel/FortuneWheelService.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/ui/meta/cards/CardProgress.h"
+#include "game/ui/meta/cards/CardsService.h"
+#include "game/ui/meta/library/BuildingInfoPopup.h"
+#include "game/ui/meta/library/NotEnoughResourcesPopup.h"
+#include "support/BattleTest.h"
+
+namespace Quillmere {
+namespace {
+
+using testing::ElementsAre;
+
+class MetaScreensTest : public Testing::BattleTest {
+protected:
+    void Start() {
+        Options.Ads = Drive::AdMode::On;
+        Launch();
+        Do("ready");
+    }
+
+    void Open(std::string_view panel) {
+        Service::UiManager().Show(panel);
+        Settle();
+    }
+    void Press(std::string_view button) {
+        Drive::Press(Game(), button);
+        Settle();
+    }
+    void Settle() {
+        Game().Wait(0.5);
+        for (const Drive::ShownLabel& label : Drive::ShownLabels())
+            EXPECT_FALSE(label.Overflows) << label.Name << ": " << label.Text;
+    }
+
+    static std::vector<std::string> Texts(std::string_view panel, std::string_view name) {
+        std::vector<std::string> texts;
+        for (const Drive::ShownLabel& label : Drive::ShownLabels())
+            if (label.Panel == panel && label.Name == name)
+                texts.push_back(label.Text);
+        return texts;
+    }
+
+    static void GiveTent(int level, int copies, double hammers) {
+        Data::Meta().Cards.SetCardLevel("tent", level);
+        Data::Meta().Cards.AddCards("tent", copies - Tent().Copies);
+        Data::Meta().HammersCount.Set(hammers);
+    }
+    static CardProgress Tent() { return CardProgress(RequireCard("tent")); }
+    static int CrystalCount() { return Data::Meta().Crystals.CrystalsCount.Value(); }
+    static int PendingSlot() { return Data::Meta().FortuneWheel.SlotIndexToGive.Value(); }
+
+    // Every slot pays crystals: 100 times its number, counted from 1.
+    void StartOnCrystalWheel() {
+        std::vector<std::string> slots;
+        for (int id = 0; id < 8; ++id)
+            slots.push_back(
+                fmt::format(R"({{"Id": {}, "Type": "Gems", "Value1": {}, "SpinWeight": 1, "FreeSpinWeight": 1}})", id,
+                            100 * (id + 1)));
+        SetAsset("Configs/Balance/fortune_wheel_config.json", fmt::format(R"({{"Slots": [{}]}})", Join(slots, ",")));
+        Start();
+        Data::Meta().Crystals.CrystalsCount.Set(0);
+        Open(Panels::FortuneWheelScreen);
+    }
+};
+
+TEST_F(MetaScreensTest, OwnedCardsLeadTheirShelfAndTheTowerIsLeftOut) {
+    Start();
+    Data::Meta().CurrentLevel.Set(12);
+    Data::Meta().Cards.UnlockCard("castle");
+    auto shelves = Service::CardsService().GetSortedCards();
+    EXPECT_EQ(shelves[RequireCard("castle").RarityType].front()->Id, "castle");
+    for (const auto& [rarity, cards] : shelves)
+        EXPECT_THAT(cards, testing::Not(testing::Contains(&RequireCard("tower"))));
+
+    Open(Panels::UpgradeBuildingsScreen);
+    Press("LibraryCard_well");
+    EXPECT_TRUE(Service::UiManager().IsShown(Panels::CardBuyPopupBank));
+    Service::GlobalEvent().Dispatch(BankScreenShownEvent{});
+    EXPECT_FALSE(Service::UiManager().IsShown(Panels::CardBuyPopupBank));
+    EXPECT_FALSE(Service::UiManager().IsShown(Panels::UpgradeBuildingsScreen));
+}
+
+TEST_F(MetaScreensTest, AnUpgradeIsPaidExactlyAndShownFromTheOldLevelToTheNew) {
+    Start();
+    GiveTent(3, 15, 61);
+    Open(Panels::UpgradeBuildingsScreen);
+    Press("LibraryCard_tent");
+    Press("LibraryUpdateCardPopup_UpgradeButton");
+    EXPECT_EQ(Tent().Level, 4);
+    EXPECT_EQ(Tent().Copies, 5);
+    EXPECT_EQ(Hammers(), 1);
+    EXPECT_THAT(Texts(Panels::UpgradeCardScreen, "CardsText"), ElementsAre("15/10"));
+    Game().Wait(1);
+    EXPECT_THAT(Texts(Panels::UpgradeCardScreen, "CardsText"), ElementsAre("5/20"));
+    EXPECT_THAT(Texts(Panels::UpgradeCardScreen, "IncomeText"), ElementsAre("x4"));
+
+    Press("UpgradeCardScreen_Close");
+    EXPECT_THAT(Texts(Panels::LibraryUpdateCardPopup, "CardsText"), ElementsAre("5/20"));
+    Press("LibraryUpdateCardPopup_UpgradeButton");
+    EXPECT_EQ(Texts(Panels::LibraryUpdateCardPopup, "Animator").size(), 1) << "the bank is still locked";
+    EXPECT_EQ(Tent().Level, 4);
+}
+
+TEST_F(MetaScreensTest, ACardAtItsTopOffersNoUpgrade) {
+    Start();
+    GiveTent(RequireCard("tent").MaxLevel(), 999, 1e6);
+    Open(Panels::UpgradeBuildingsScreen);
+    Press("LibraryCard_tent");
+    EXPECT_THAT(Texts(Panels::LibraryUpdateCardPopup, "RibbonText"), testing::IsEmpty());
+    EXPECT_THROW(Press("LibraryUpdateCardPopup_UpgradeButton"), std::exception);
+}
+
+TEST_F(MetaScreensTest, CrystalsBuyExactlyWhatIsMissing) {
+    Start();
+    Data::Meta().CurrentLevel.Set(3);
+    Data::Meta().Crystals.CrystalsCount.Set(1000);
+    GiveTent(3, 4, 20);
+    Open(Panels::UpgradeBuildingsScreen);
+    Press("LibraryCard_tent");
+    Press("LibraryUpdateCardPopup_UpgradeButton");
+    EXPECT_THAT(Texts(Panels::NotEnoughResourcesPopup, "TextCount"), ElementsAre("+40", "+6"));
+    Press("NotEnoughResources_Bank");
+
+    const BankConfigData& bank = Data::Configs().BankConfig->Data;
+    EXPECT_EQ(CrystalCount(),
+              1000 - Saturate(40.0 * bank.HammerCrystalPrice) - Saturate(6 * bank.CardCrystalPriceCommon));
+    EXPECT_EQ(Hammers(), 60);
+    EXPECT_EQ(Tent().Level, 3);
+    EXPECT_THAT(Texts(Panels::LibraryUpdateCardPopup, "WhiteCardText"), ElementsAre("<sprite=6>10/10"));
+
+    const auto popup = Service::UiManager().Show<NotEnoughResourcesPopup>(Panels::NotEnoughResourcesPopup);
+    popup->Setup("tent", 20, 1e30);
+    EXPECT_EQ(popup->GetCrystalsNeed(), std::numeric_limits<int>::max());
+}
+
+TEST_F(MetaScreensTest, ABuildingIsRaisedThenAutomatedAndStaysSo) {
+    Start();
+    const auto tent = [] {
+        return BattleWorld().Filter<IdComponent, BuildingIncomeSettingsComponent>().Find(
+            [](const IdComponent& name, const BuildingIncomeSettingsComponent&) { return name.Id == "tent"; });
+    };
+    BattleWorld().Remove<AutomatedProduceComponent>(tent());
+    BattleWorld().Get<BuildingIncomeSettingsComponent>(tent()).AutomationLevel = 2;
+    GiveTent(1, 2, 10);
+    Service::UiManager().Show<BuildingInfoPopup>(Panels::BuildingInfoPopup)->SetBuildingEntity(tent());
+    Settle();
+    Press("BuildingInfoPopup_Upgrade");
+    EXPECT_EQ(Hammers(), 0);
+    Press("BuildingInfoPopup_Automate");
+    EXPECT_FALSE(Service::UiManager().IsShown(Panels::BuildingInfoPopup));
+
+    Game().Crash();
+    Restart();
+    EXPECT_TRUE(BattleWorld().Has<AutomatedProduceComponent>(tent()));
+}
+
+TEST_F(MetaScreensTest, TheWheelStopsOnItsPrizeAndPaysItOnce) {
+    StartOnCrystalWheel();
+    Press("FortuneWheel_FreeSpin");
+    const int slot = PendingSlot();
+    EXPECT_TRUE(BattleWorld().Any<PortalDisabledComponent>());
+    EXPECT_THROW(Press("FortuneWheel_Close"), std::exception);
+    ASSERT_TRUE(Game().WaitUntil([] { return CrystalCount() > 0; }, 7));
+
+    const Panel& panel = Service::UiManager().TryGet(Panels::FortuneWheelScreen)->Panel();
+    const GameObject& prize = *panel.Bind<GameObjectArrayBind>("Wheel").Get()[slot];
+    const Vector3 place = panel.Element("Center")->InverseTransformPoint(prize.Position());
+    EXPECT_NEAR(place.x, 0, 1);
+    EXPECT_GT(place.y, 0);
+    EXPECT_FALSE(BattleWorld().Any<PortalDisabledComponent>());
+    Press("FortuneWheel_Close");
+    EXPECT_EQ(CrystalCount(), 100 * (slot + 1));
+}
+
+TEST_F(MetaScreensTest, AnAdSpinCutShortByClosingPaysAtOnce) {
+    StartOnCrystalWheel();
+    Service::FortuneWheel().UseFreeSpin();
+    Game().Wait(1.1);
+    const int spins = Data::Meta().FortuneWheel.AvailableSpinsCount.Value();
+    Press("AdsButton");
+    ASSERT_TRUE(Game().WaitUntil([] { return PendingSlot() >= 0; }, 10));
+    const int slot = PendingSlot();
+    Service::UiManager().Hide(Panels::FortuneWheelScreen);
+    EXPECT_EQ(CrystalCount(), 100 * (slot + 1));
+    EXPECT_EQ(PendingSlot(), -1);
+    EXPECT_EQ(Data::Meta().FortuneWheel.AvailableSpinsCount.Value(), spins - 1);
+}
+
+TEST_F(MetaScreensTest, ACrashInMidSpinPaysOnceAtTheNextStart) {
+    StartOnCrystalWheel();
+    Press("FortuneWheel_FreeSpin");
+    const int slot = PendingSlot();
+    for (int start = 0; start < 2; ++start) {
+        Game().Crash();
+        Restart();
+        EXPECT_EQ(CrystalCount(), 100 * (slot + 1));
+    }
+}
+
+} // namespace
+} // namespace Quillmere
