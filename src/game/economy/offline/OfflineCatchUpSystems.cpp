@@ -11,8 +11,8 @@
 #include "game/economy/offline/OfflineSystem.h"
 #include "game/sdk/AnalyticsNames.h"
 #include "game/sdk/analytics/AnalyticsService.h"
-#include "game/ui/hud/ReturnPopups.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/ReturnPopups.h"
 
 namespace Quillmere {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/economy/portal/PortalTimer.h"
 #include "game/field/FieldService.h"
 #include "game/sdk/AnalyticsNames.h"
-#include "game/ui/hud/PortalPopups.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/PortalPopups.h"
 
 namespace Quillmere {
 namespace {
@@ -103,7 +103,8 @@ bool PortalSystem::TryAssignReward(World& world, Entity box) {
     contents.RewardGroupData = group;
     contents.Opened = !group->IsForAds() || world.Has<AutoOpenEntity>(box);
     if (!contents.Opened) {
-        const std::string_view popup = wrappers.size() == 1 ? Panels::PortalAdsPopup : Panels::PortalAdsDoubleRewardsPopup;
+        const std::string_view popup =
+            wrappers.size() == 1 ? Panels::PortalAdsPopup : Panels::PortalAdsDoubleRewardsPopup;
         Service::UiManager().Show<PortalBoxPopup>(popup)->Setup(world, box, *group, std::move(wrappers));
     }
     return true;

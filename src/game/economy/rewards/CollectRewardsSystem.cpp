@@ -1,5 +1,6 @@
 #include "game/economy/rewards/CollectRewardsSystem.h"
 
+#include "engine/animation/Animator.h"
 #include "game/components/BuildingComponents.h"
 #include "game/components/FieldComponents.h"
 #include "game/components/IdentityComponents.h"
@@ -10,9 +11,8 @@
 #include "game/data/Data.h"
 #include "game/economy/rewards/RewardCollectors.h"
 #include "game/sdk/LumoraService.h"
-#include "game/ui/hud/MainScreen.h"
 #include "game/ui/hud/FlyingMoney.h"
-#include "engine/animation/Animator.h"
+#include "game/ui/hud/MainScreen.h"
 
 namespace Quillmere {
 namespace {

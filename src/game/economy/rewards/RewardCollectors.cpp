@@ -54,8 +54,10 @@ void GiveChest(World& world, Entity chest) {
 }
 
 constexpr RewardCollector GoldRewardCollector{GiveGold, PoolItemType::EnemyReward, &MainScreen::MoneyCounterTransform};
-constexpr RewardCollector HammersRewardCollector{GiveHammers, PoolItemType::HammerReward, &MainScreen::HammerCounterTransform};
-constexpr RewardCollector CrystalRewardCollector{GiveCrystals, PoolItemType::CrystalReward, &MainScreen::CrystalCounterTransform};
+constexpr RewardCollector HammersRewardCollector{GiveHammers, PoolItemType::HammerReward,
+                                                 &MainScreen::HammerCounterTransform};
+constexpr RewardCollector CrystalRewardCollector{GiveCrystals, PoolItemType::CrystalReward,
+                                                 &MainScreen::CrystalCounterTransform};
 constexpr RewardCollector ChestRewardCollector{.GiveReward = GiveChest, .PreventInterstitial = true};
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ecs/World.h"
-#include "game/services/Prelude.h"
 #include "engine/scene/GameObject.h"
+#include "game/services/Prelude.h"
 
 namespace Quillmere {
 

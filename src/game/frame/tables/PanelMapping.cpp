@@ -3,6 +3,11 @@
 #include "game/sdk/ads/RateUsPopup.h"
 #include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/DoubleIncome.h"
+#include "game/ui/hud/MainScreen.h"
+#include "game/ui/hud/PortalPopups.h"
+#include "game/ui/hud/ReturnPopups.h"
+#include "game/ui/hud/SettingsPopup.h"
 #include "game/ui/hud/world/BafferUi.h"
 #include "game/ui/meta/library/BuildingInfoPopup.h"
 #include "game/ui/meta/library/CardPopups.h"
@@ -10,11 +15,6 @@
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
 #include "game/ui/meta/library/UpgradeCardScreen.h"
 #include "game/ui/meta/wheel/FortuneWheelScreen.h"
-#include "game/ui/hud/MainScreen.h"
-#include "game/ui/hud/DoubleIncome.h"
-#include "game/ui/hud/ReturnPopups.h"
-#include "game/ui/hud/SettingsPopup.h"
-#include "game/ui/hud/PortalPopups.h"
 
 namespace Quillmere {
 

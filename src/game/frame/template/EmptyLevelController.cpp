@@ -1,8 +1,8 @@
 #include "game/frame/template/EmptyLevelController.h"
 
 #include "game/frame/sequences/InitElements.h"
-#include "game/ui/hud/MainScreen.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/MainScreen.h"
 
 namespace Quillmere {
 

@@ -1,15 +1,15 @@
 #include "game/ui/hud/DoubleIncome.h"
 
-#include "game/ui/hud/PriceButtons.h"
-#include "game/ui/framework/UiManager.h"
-#include "game/economy/income/DoubleIncomeService.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
+#include "game/economy/income/DoubleIncomeService.h"
 #include "game/sdk/LumoraService.h"
 #include "game/services/Locale.h"
 #include "game/services/Timer.h"
 #include "game/ui/framework/Binds.h"
 #include "game/ui/framework/Panels.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/PriceButtons.h"
 
 namespace Quillmere {
 namespace {
@@ -67,7 +67,8 @@ void DoubleIncomePopup::Refresh() const {
         _descriptionText.SetLocalisation("UI.DoubleIncome.Description2", "");
         _progressTimeText.SetText(booster.GetDoubleIncomeTimeLeftText());
         _progressFill.SetFillAmount(Share(booster.GetDoubleIncomeSecondsLeft(), booster.GetLimitSeconds()));
-        buttonText += Locale::GetLocalisedString("UI.DoubleIncome.Button.AddTime", AddedTimeText(booster.GetIncreaseTimeSeconds()));
+        buttonText += Locale::GetLocalisedString("UI.DoubleIncome.Button.AddTime",
+                                                 AddedTimeText(booster.GetIncreaseTimeSeconds()));
     } else {
         _descriptionText.SetLocalisation("UI.DoubleIncome.Description1", RemoteConfigWrapper::DoubleIncomeTime());
         _progressFill.SetFillAmount(0);

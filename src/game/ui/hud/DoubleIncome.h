@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/framework/BasePopup.h"
 #include "game/services/Prelude.h"
+#include "game/ui/framework/BasePopup.h"
 #include "game/ui/framework/Binds.h"
 #include "game/ui/framework/PanelController.h"
 #include "game/ui/hud/PriceButtons.h"

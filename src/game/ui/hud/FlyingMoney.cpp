@@ -1,21 +1,21 @@
 #include "game/ui/hud/FlyingMoney.h"
 
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/Camera.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/Tween.h"
-#include "engine/scene/Fields.h"
-#include "game/ui/framework/UiManager.h"
-#include "game/config/GameConfig.h"
-#include "game/audio/Sounds.h"
-#include "game/services/GlobalEvents.h"
 #include "engine/animation/Ease.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sounds.h"
+#include "game/config/GameConfig.h"
 #include "game/data/Data.h"
 #include "game/services/GlobalEventDispatcher.h"
+#include "game/services/GlobalEvents.h"
 #include "game/services/pool/Pool.h"
 #include "game/services/pool/PoolItemType.h"
+#include "game/ui/framework/UiManager.h"
 
 namespace Quillmere {
 namespace {
@@ -82,7 +82,8 @@ private:
         const Vector3 direction(Random::InsideUnitCircle(), 0);
         Tween::Start(this)
             .Unscaled()
-            .Move(*icon, icon->Position() + direction * _config.FlyingMoneySpawnRadius, _config.FlyingMoneySpawnMoveTime)
+            .Move(*icon, icon->Position() + direction * _config.FlyingMoneySpawnRadius,
+                  _config.FlyingMoneySpawnMoveTime)
             .Call([this, icon = Handle(icon), direction] {
                 if (icon)
                     Fly(*icon, direction);
@@ -97,8 +98,8 @@ private:
                                  .Scale(icon, icon.LocalScale() * _config.FlyingMoneyTargetScale,
                                         duration * (1 - _config.FlyingMoneyScaleTime))
                                  .Eased(Ease::InOutSine);
-        const Tween wobble =
-            Tween::Start(this).Unscaled().Value(0, 1, duration, [this, child = Handle(&icon.Child(0)), direction](float t) {
+        const Tween wobble = Tween::Start(this).Unscaled().Value(
+            0, 1, duration, [this, child = Handle(&icon.Child(0)), direction](float t) {
                 if (child)
                     child->SetLocalPosition(direction * _config.FlyingMoneyChildCurve.Evaluate(t));
             });

@@ -1,8 +1,5 @@
 #include "game/ui/hud/MainScreen.h"
 
-#include "game/ui/hud/MainScreenTabs.h"
-#include "game/ui/hud/DoubleIncome.h"
-#include "game/ui/framework/UiManager.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
@@ -10,6 +7,9 @@
 #include "game/sdk/AnalyticsNames.h"
 #include "game/services/Timer.h"
 #include "game/ui/framework/Panels.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/DoubleIncome.h"
+#include "game/ui/hud/MainScreenTabs.h"
 #include "game/ui/hud/ResourcesTopPanel.h"
 #include "game/ui/hud/WarriorButtonSubpanel.h"
 

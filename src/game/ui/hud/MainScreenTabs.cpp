@@ -1,7 +1,5 @@
 #include "game/ui/hud/MainScreenTabs.h"
 
-#include "game/ui/meta/bank/BankAccess.h"
-#include "game/ui/meta/cards/CardProgress.h"
 #include "game/config/BuildingConfig.h"
 #include "game/config/CardsConfig.h"
 #include "game/config/RemoteConfigWrapper.h"
@@ -13,6 +11,8 @@
 #include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/MainScreen.h"
+#include "game/ui/meta/bank/BankAccess.h"
+#include "game/ui/meta/cards/CardProgress.h"
 #include "game/ui/meta/wheel/FortuneWheelScreen.h"
 
 #include <algorithm>

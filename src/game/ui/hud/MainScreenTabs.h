@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/ui/framework/PanelController.h"
-#include "game/services/Prelude.h"
 #include "engine/scene/GameObject.h"
+#include "game/services/Prelude.h"
 #include "game/ui/framework/Binds.h"
+#include "game/ui/framework/PanelController.h"
 
 namespace Quillmere {
 

@@ -1,13 +1,11 @@
 #include "game/ui/hud/PortalPopups.h"
 
-#include "game/ui/hud/PriceButtons.h"
-#include "game/ui/framework/UiManager.h"
-#include "game/economy/portal/PortalRewardWrappers.h"
-#include "game/config/PortalConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Placement.h"
 #include "game/components/IdentityComponents.h"
 #include "game/components/RewardComponents.h"
+#include "game/config/PortalConfig.h"
+#include "game/economy/portal/PortalRewardWrappers.h"
 #include "game/sdk/AnalyticsNames.h"
 #include "game/sdk/LumoraService.h"
 #include "game/sdk/analytics/AnalyticsService.h"
@@ -17,6 +15,8 @@
 #include "game/ui/framework/Binds.h"
 #include "game/ui/framework/PanelController.h"
 #include "game/ui/framework/Panels.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/PriceButtons.h"
 #include "publisher/SourceType.h"
 
 #include <algorithm>
@@ -34,10 +34,14 @@ struct RewardLook {
 };
 
 constexpr RewardLook RewardLooks[] = {
-    {PortalRewardType::Warrior, "ImageWarrior", "TextWarrior", LumoraService::RewardedPortalChestWarrior, LumoraService::RewardedPortalChestWarriorExtended},
-    {PortalRewardType::Soft, "ImageGold", "TextGold", LumoraService::RewardedPortalChestSoft, LumoraService::RewardedPortalChestSoft},
-    {PortalRewardType::Hammer, "ImageHammers", "TextHammer", LumoraService::RewardedPortalChestHammers, LumoraService::RewardedPortalChestHammers},
-    {PortalRewardType::Baffer, "ImageBaffer", "TextBaffer", LumoraService::RewardedPortalChestBuffer, LumoraService::RewardedPortalChestBuffer},
+    {PortalRewardType::Warrior, "ImageWarrior", "TextWarrior", LumoraService::RewardedPortalChestWarrior,
+     LumoraService::RewardedPortalChestWarriorExtended},
+    {PortalRewardType::Soft, "ImageGold", "TextGold", LumoraService::RewardedPortalChestSoft,
+     LumoraService::RewardedPortalChestSoft},
+    {PortalRewardType::Hammer, "ImageHammers", "TextHammer", LumoraService::RewardedPortalChestHammers,
+     LumoraService::RewardedPortalChestHammers},
+    {PortalRewardType::Baffer, "ImageBaffer", "TextBaffer", LumoraService::RewardedPortalChestBuffer,
+     LumoraService::RewardedPortalChestBuffer},
 };
 
 // All empty for any other type.
@@ -92,11 +96,11 @@ void PortalAdsRewardPopup::SetupAppearance() {
     const RewardLook look = LookOf(_group->Rewards.front());
     const BasePortalRewardWrapper& wrapper = *_portalRewardWrappers.front();
     OfferAd(*AddSubpanel<AdsPriceButton>("AdsButton"), look.Placement, {this, [this](bool rewarded) {
-        if (!rewarded)
-            return;
-        Open(0);
-        Close();
-    }});
+                                                                            if (!rewarded)
+                                                                                return;
+                                                                            Open(0);
+                                                                            Close();
+                                                                        }});
     Localise("Description", "UI.PortalBox.Text");
     Localise("Header", wrapper.AdPopupHeader());
     Bind<GameObjectBind>("ImageAds").SetActive(false);
@@ -105,9 +109,9 @@ void PortalAdsRewardPopup::SetupAppearance() {
 
 void PortalAdsDoubleRewardsPopup::SetupAppearance() {
     Service::UiManager().EventPanelShown += {this, [this](IPanelController& panel) {
-        if (panel.Id() == Panels::BankScreen)
-            ReportOffer(EventNames::OfferBankClick);
-    }};
+                                                 if (panel.Id() == Panels::BankScreen)
+                                                     ReportOffer(EventNames::OfferBankClick);
+                                             }};
     Localise("Header", "UI.PortalBox.SpecialWarriorTitle");
     Localise("Description", "UI.PortalBox.SpecialWarriorDescription");
     for (int i = 0; i < std::ssize(_portalRewardWrappers); ++i) {
@@ -126,8 +130,8 @@ void PortalAdsDoubleRewardsPopup::OnRewardApplied(const PortalRewardData& reward
     const auto& rewards = _group->Rewards;
     Open(static_cast<int>(std::ranges::find(rewards, reward.Id, &PortalRewardData::Id) - rewards.begin()));
     if (!reward.IsForAds)
-        Service::AnalyticsService().SendOfferBuyEvent(_group->GroupId, OfferSourcesNames::Popup, reward.GetCurrencyName(),
-                                                      reward.GetPrice().value_or(""));
+        Service::AnalyticsService().SendOfferBuyEvent(_group->GroupId, OfferSourcesNames::Popup,
+                                                      reward.GetCurrencyName(), reward.GetPrice().value_or(""));
     Close();
 }
 
@@ -162,16 +166,17 @@ void PortalRewardCell::CreatePayButton(const PortalRewardData& data, std::string
         Bind<GameObjectBind>(element).SetActive(false);
 
     const Delegate<bool> finished{this, [this, &data](bool paid) {
-        if (paid)
-            EventRewardApplied.Raise(data);
-    }};
+                                      if (paid)
+                                          EventRewardApplied.Raise(data);
+                                  }};
     const auto offer = [&](CurrencyPriceButton& button, int price, std::string_view place, std::string_view icon) {
         const std::string text = fmt::format("{} {}", icon, LargeNumbersFormatter::Format(price, 3));
         button.Object().SetActive(true);
         button.Setup(price, place, text, text, finished);
     };
     if (data.CrystalsCount > 0) {
-        offer(*AddSubpanel<CrystalsPriceButton>("CrystalsButton"), data.CrystalsCount, "DoublePortalReward", "<sprite=2>");
+        offer(*AddSubpanel<CrystalsPriceButton>("CrystalsButton"), data.CrystalsCount, "DoublePortalReward",
+              "<sprite=2>");
     } else if (data.HammersCount > 0) {
         offer(*AddSubpanel<HammersPriceButton>("HammersButton"), data.HammersCount, "DoublePortalReward", "<sprite=0>");
     } else if (data.SoftCount > 0) {

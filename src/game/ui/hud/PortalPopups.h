@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/ui/framework/BasePopup.h"
 #include "engine/ecs/World.h"
-#include "engine/ecs/World.h"
-#include "game/services/Prelude.h"
 #include "game/config/PortalConfig.h"
 #include "game/economy/portal/PortalRewardWrappers.h"
+#include "game/services/Prelude.h"
+#include "game/ui/framework/BasePopup.h"
 #include "game/ui/framework/PanelController.h"
 
 namespace Quillmere {
@@ -60,7 +59,8 @@ class PortalRewardCell final : public ISubpanelController {
 public:
     Event<const PortalRewardData&> EventRewardApplied;
 
-    void SetupAppearance(const PortalRewardData& data, const BasePortalRewardWrapper& wrapper, std::string_view adPlacement);
+    void SetupAppearance(const PortalRewardData& data, const BasePortalRewardWrapper& wrapper,
+                         std::string_view adPlacement);
 
 private:
     void CreatePayButton(const PortalRewardData& data, std::string_view adPlacement);

@@ -1,11 +1,11 @@
 #include "game/ui/hud/ResourcesTopPanel.h"
 
-#include "game/ui/meta/bank/BankAccess.h"
 #include "game/data/Data.h"
 #include "game/sdk/AnalyticsNames.h"
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/services/Timer.h"
 #include "game/ui/framework/Binds.h"
+#include "game/ui/meta/bank/BankAccess.h"
 
 namespace Quillmere {
 

@@ -1,9 +1,5 @@
 #include "game/ui/hud/ReturnPopups.h"
 
-#include "game/ui/hud/PriceButtons.h"
-#include "game/ui/hud/MainScreen.h"
-#include "game/ui/hud/FlyingMoney.h"
-#include "game/ui/framework/UiManager.h"
 #include "engine/scene/GameObject.h"
 #include "game/data/Commands.h"
 #include "game/data/Data.h"
@@ -16,6 +12,10 @@
 #include "game/ui/framework/BasePopup.h"
 #include "game/ui/framework/Binds.h"
 #include "game/ui/framework/Panels.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/FlyingMoney.h"
+#include "game/ui/hud/MainScreen.h"
+#include "game/ui/hud/PriceButtons.h"
 #include "publisher/SourceType.h"
 
 namespace Quillmere {
@@ -50,7 +50,8 @@ void OfflineGoldPopup::Hold(LargeNumber money) {
 
 void OfflineGoldPopup::Pay() const {
     if (const Handle<MainScreen> mainScreen = MainScreen::Shown())
-        FlyingMoney::FromElement(PoolItemType::EnemyReward, *CloseButton().Object(), mainScreen->MoneyCounterTransform())
+        FlyingMoney::FromElement(PoolItemType::EnemyReward, *CloseButton().Object(),
+                                 mainScreen->MoneyCounterTransform())
             .StartFly();
     AddGoldCommand(_money, CurrencyPlacesNames::Offline).Execute();
     Data::Battle().AwaitingOfflineIncome.Set("");
@@ -77,7 +78,8 @@ void ReturnPopup::Setup(LargeNumber earn, std::int64_t time) {
 void ReturnPopup::OnAdsFinished(bool rewarded) {
     if (IsClosing())
         return;
-    Service::AnalyticsService().SendClick(AnalyticsUiConstants::ReturnScreen, AnalyticsUiConstants::ReturnButtonGetDoubleGold);
+    Service::AnalyticsService().SendClick(AnalyticsUiConstants::ReturnScreen,
+                                          AnalyticsUiConstants::ReturnButtonGetDoubleGold);
     if (rewarded) {
         Service::UiManager().Show<ReturnX2Popup>(Panels::ReturnRewardScreen)->Setup(_money * 2);
         _x2PopupShown = true;

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "game/ui/framework/BasePopup.h"
 #include "game/services/LargeNumber.h"
 #include "game/services/Prelude.h"
+#include "game/ui/framework/BasePopup.h"
 
 #include <cstdint>
 
 namespace Quillmere {
 
-// Holds the gold that was earned while the player was away, and pays it as it closes. Until then the amount is stored as
-// pending, so that the next start pays it if the game ends first.
+// Holds the gold that was earned while the player was away, and pays it as it closes. Until then the amount is stored
+// as pending, so that the next start pays it if the game ends first.
 class OfflineGoldPopup : public BasePopup {
 protected:
     void OnInit() override;

@@ -1,7 +1,5 @@
 #include "game/ui/hud/SettingsPopup.h"
 
-#include "publisher/Sdk.h"
-#include "game/services/GlobalEvents.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Screen.h"
 #include "game/audio/AudioManager.h"
@@ -9,7 +7,9 @@
 #include "game/sdk/AnalyticsNames.h"
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/services/GlobalEventDispatcher.h"
+#include "game/services/GlobalEvents.h"
 #include "game/ui/framework/Binds.h"
+#include "publisher/Sdk.h"
 
 #include <algorithm>
 
@@ -74,9 +74,10 @@ std::string BuildVersion() {
 
 void SettingsPopup::OnInit() {
     // A tutorial's step starts with a list of its own.
-    Service::GlobalEvent().AddListener<TutorialSequenceStepInitEvent>({this, [](const TutorialSequenceStepInitEvent&) {
-        Whitelist().insert(Whitelist().end(), std::begin(ButtonIds), std::end(ButtonIds));
-    }});
+    Service::GlobalEvent().AddListener<TutorialSequenceStepInitEvent>(
+        {this, [](const TutorialSequenceStepInitEvent&) {
+             Whitelist().insert(Whitelist().end(), std::begin(ButtonIds), std::end(ButtonIds));
+         }});
     Whitelist().emplace_back(CloseButtonId);
     Localise("HeaderText", "UI.Settings.Title");
 
@@ -109,7 +110,8 @@ void SettingsPopup::BindToggle(const std::string& element, std::string_view text
     Localise(element + "Text", textKey);
 }
 
-void SettingsPopup::BindAction(const std::string& element, std::string_view buttonId, std::string_view textKey, void (*act)()) {
+void SettingsPopup::BindAction(const std::string& element, std::string_view buttonId, std::string_view textKey,
+                               void (*act)()) {
     BindButton(element, buttonId, [act] { act(); });
     Whitelist().emplace_back(buttonId);
     Localise(element + "Text", textKey);

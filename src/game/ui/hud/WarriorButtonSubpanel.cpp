@@ -1,11 +1,10 @@
 #include "game/ui/hud/WarriorButtonSubpanel.h"
 
-#include "game/config/WarriorShopConfig.h"
-#include "game/config/CardsConfig.h"
-#include "game/audio/Sounds.h"
-#include "game/services/GlobalEvents.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/Sounds.h"
+#include "game/config/CardsConfig.h"
 #include "game/config/RemoteConfigWrapper.h"
+#include "game/config/WarriorShopConfig.h"
 #include "game/data/Battle.h"
 #include "game/data/Data.h"
 #include "game/data/PerkContainer.h"
@@ -15,6 +14,7 @@
 #include "game/sdk/LumoraService.h"
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/services/GlobalEventDispatcher.h"
+#include "game/services/GlobalEvents.h"
 #include "game/services/Timer.h"
 #include "game/services/TimestampService.h"
 
@@ -96,7 +96,8 @@ void WarriorButtonSubpanel::OnInit() {
 
     const auto reprice = [this](const auto&...) { UpdatePrice(); };
     battle.PerkContainer.Changed += {this, reprice};
-    for (const std::string_view card : {PerkCards::CardWarriorPriceReduceGlobal, PerkCards::CardWarriorPriceReduceFrontier}) {
+    for (const std::string_view card :
+         {PerkCards::CardWarriorPriceReduceGlobal, PerkCards::CardWarriorPriceReduceFrontier}) {
         Data::Meta().Cards.AddCardUnlockListener(card, {this, reprice});
         Data::Meta().Cards.GetCardLevel(card).Changed += {this, reprice};
     }
