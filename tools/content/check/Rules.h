@@ -15,6 +15,9 @@ void CheckBuildings(Inspection& inspection);
 void CheckLevelList(Inspection& inspection);
 void CheckPortal(Inspection& inspection);
 
+// LevelRules.cpp
+void CheckLevels(Inspection& inspection);
+
 // MetaRules.cpp
 void CheckCards(Inspection& inspection);
 void CheckPerks(Inspection& inspection);
@@ -30,9 +33,9 @@ void CheckTemplates(Inspection& inspection);
 void CheckSounds(Inspection& inspection);
 
 inline constexpr Rule AllRules[] = {
-    CheckSettings, CheckWarriors, CheckEnemies,   CheckBuildings, CheckLevelList, CheckPortal,
-    CheckCards,    CheckPerks,    CheckChests,    CheckBank,      CheckWheel,     CheckOffers,
-    CheckField,    CheckLinks,    CheckTemplates, CheckSounds,
+    CheckSettings, CheckWarriors, CheckEnemies, CheckBuildings, CheckLevelList, CheckLevels,
+    CheckPortal,   CheckCards,    CheckPerks,   CheckChests,    CheckBank,      CheckWheel,
+    CheckOffers,   CheckField,    CheckLinks,   CheckTemplates, CheckSounds,
 };
 
 } // namespace Quillmere::Content

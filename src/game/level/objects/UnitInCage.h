@@ -13,6 +13,8 @@ class UnitInCage : public LevelTile {
 public:
     int CageHealthLevel = 1;
 
+    const std::string& CageId() const { return _cageId; }
+
     void Load(Fields& fields) override;
 
 protected:
