@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/BattleView.h"
+#include "drive/UiQueries.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Template.h"
 #include "game/components/FieldComponents.h"
@@ -84,6 +85,36 @@ protected:
     void DragCell(Engine::Vector2Int from, Engine::Vector2Int to) {
         Game().Drag(At(from), At(to));
         Game().Wait(0.3);
+    }
+
+    // Presses a button, and lets what it opens come to rest.
+    void Press(std::string_view button) {
+        Drive::Press(Game(), button);
+        Settle();
+    }
+    // Taps where the button is twice in quick succession, as an impatient player does.
+    void PressTwice(std::string_view button) {
+        const std::vector<Drive::ShownButton> buttons = Drive::ShownButtons();
+        const auto found =
+            std::ranges::find_if(buttons, [&](const auto& it) { return it.Id == button && it.Reachable; });
+        ASSERT_NE(found, buttons.end()) << button;
+        Game().Tap(found->Position);
+        Game().Tap(found->Position);
+        Settle();
+    }
+    // Waits for the interface's animations, and expects every text to fit its label.
+    void Settle() {
+        Game().Wait(0.5);
+        for (const Drive::ShownLabel& label : Drive::ShownLabels())
+            EXPECT_FALSE(label.Overflows) << label.Name << ": " << label.Text;
+    }
+    // What the shown labels of that name say.
+    static std::vector<std::string> Texts(std::string_view panel, std::string_view name) {
+        std::vector<std::string> texts;
+        for (const Drive::ShownLabel& label : Drive::ShownLabels())
+            if (label.Panel == panel && label.Name == name)
+                texts.push_back(label.Text);
+        return texts;
     }
 
     // Starts the game again and plays until the battle runs.

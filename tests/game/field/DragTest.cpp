@@ -27,9 +27,12 @@ protected:
     }
 };
 
-TEST_F(Dragging, MovesSwapsMergesAndScrollsAndAllStandsAfterARestart) {
+TEST_F(Dragging, BuysMovesSwapsMergesAndScrollsAndAllStandsAfterARestart) {
     World& world = StartBattle(Lane);
-    Place(1, {2, 0});
+    Data::Battle().Empty.MoneyCount.Set(100);
+    Press("MainScreen_Warrior");
+    Game().Wait(1);
+    EXPECT_EQ(Warriors(), "1@2,0");
     Place(1, {2, 4});
     const Entity veteran = Place(3, {4, 2});
     const float start = CameraZ();

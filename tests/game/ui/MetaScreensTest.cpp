@@ -27,23 +27,6 @@ protected:
         Service::UiManager().Show(panel);
         Settle();
     }
-    void Press(std::string_view button) {
-        Drive::Press(Game(), button);
-        Settle();
-    }
-    void Settle() {
-        Game().Wait(0.5);
-        for (const Drive::ShownLabel& label : Drive::ShownLabels())
-            EXPECT_FALSE(label.Overflows) << label.Name << ": " << label.Text;
-    }
-
-    static std::vector<std::string> Texts(std::string_view panel, std::string_view name) {
-        std::vector<std::string> texts;
-        for (const Drive::ShownLabel& label : Drive::ShownLabels())
-            if (label.Panel == panel && label.Name == name)
-                texts.push_back(label.Text);
-        return texts;
-    }
 
     static void GiveTent(int level, int copies, double hammers) {
         Data::Meta().Cards.SetCardLevel("tent", level);
