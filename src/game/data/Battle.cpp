@@ -1,6 +1,7 @@
 #include "game/data/Battle.h"
 
 #include "game/data/Data.h"
+#include "game/tutorial/TutorialService.h"
 
 namespace Quillmere {
 
@@ -17,6 +18,8 @@ void Battle::StartNewBattle() {
     AwaitingOfflineIncome = PlayerPrefsString(AwaitingOfflineIncomeKey);
     PerkContainer = {};
     IsDoubleIncomeActive = false;
+    if (auto* tutorials = Service::Find<TutorialService>())
+        tutorials->Reset();
 }
 
 } // namespace Quillmere

@@ -7,13 +7,13 @@
 #include "game/components/IdentityComponents.h"
 #include "game/components/PanelComponents.h"
 #include "game/components/StageComponents.h"
-#include "game/components/TutorialComponents.h"
 #include "game/config/GameConfig.h"
 #include "game/data/Data.h"
 #include "game/economy/chests/ChestService.h"
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/services/GlobalEventDispatcher.h"
 #include "game/services/GlobalEvents.h"
+#include "game/tutorial/TutorialService.h"
 #include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
 
@@ -51,11 +51,11 @@ void ShowFall(World& world, Entity gates) {
         animator->SetTrigger("DeathForButton");
 }
 
-void LockInput(World& world, bool locked) {
+void LockInput(bool locked) {
     if (locked)
-        world.Create(TutorialDisableFieldInputComponent{});
+        Service::TutorialService().DisableFieldInput();
     else
-        world.DestroyAll<TutorialDisableFieldInputComponent>();
+        Service::TutorialService().EnableFieldInput();
     Data::Battle().UiButtons.UiButtonsDisabled = locked;
 }
 
@@ -87,14 +87,14 @@ void GameStagesSystem::HandleDefeatedGates(World& world, Entity gates, GatesUnlo
     if (stage == UnlockAnimationStart) {
         stage = UnlockAnimationInProgress;
         _gatesFallTimer = 0;
-        LockInput(world, true);
+        LockInput(true);
         ShowFall(world, gates);
         Data::Battle().Empty.NeedSave = true;
     }
     if (stage == UnlockAnimationInProgress) {
         _gatesFallTimer += Time::Delta();
         if (_gatesFallTimer >= Data::Configs().GameConfig->GatesFallDelay) {
-            LockInput(world, false);
+            LockInput(false);
             stage = RewardPopup;
         }
     }

@@ -90,10 +90,10 @@ void DragCameraSystem::Init(World& world) {
 }
 
 void DragCameraSystem::Run(World& world) {
-    if (world.Any<TutorialDisableCameraDragComponent>()) {
-        // Its end would go unseen, and the next unit's drag would scroll the field.
+    if (world.Any<TutorialDisableCameraDragComponent>() || world.Any<TutorialDisableFieldInputComponent>()) {
+        // A swipe that is under way ends here, or it could carry a tutorial's target off the screen.
         _dragStarted = false;
-        return;
+        return StopGlide();
     }
     if (const auto* touch = world.TryGetFirst<TileTouchComponent>()) {
         if (touch->TouchStarted)

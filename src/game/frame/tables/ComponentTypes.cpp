@@ -12,6 +12,7 @@
 #include "game/level/LevelObjectTypes.h"
 #include "game/services/pool/AnimatorPoolEffectSpawner.h"
 #include "game/services/pool/PoolItems.h"
+#include "game/tutorial/guides/TutorialFinger.h"
 #include "game/ui/framework/AdjustToSafeArea.h"
 #include "game/ui/framework/FpsCounterUi.h"
 #include "game/ui/framework/Panel.h"
@@ -51,6 +52,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Add<WorldUIElement>("WorldUIElement");
 
     // Tutorials
+    ComponentTypes::Add<TutorialFinger>("TutorialFinger");
 
     // Developer tools
 

@@ -1,6 +1,7 @@
 #include "game/frame/tables/Tables.h"
 #include "game/sdk/ads/InterstitialPopup.h"
 #include "game/sdk/ads/RateUsPopup.h"
+#include "game/tutorial/guides/TutorialMessage.h"
 #include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/DoubleIncome.h"
@@ -52,6 +53,7 @@ void MapPanels(UiManager& ui) {
     ui.AddMapping<InterstitialPopup>(Panels::AdsPopup);
 
     // Tutorials
+    ui.AddMapping<TutorialMessage>(Panels::TutorialMessage);
 
     // Developer tools
 }

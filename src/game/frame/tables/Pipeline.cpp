@@ -40,6 +40,7 @@
 #include "game/sdk/ads/InterstitialBlockSystem.h"
 #include "game/sdk/analytics/AnalyticsSystem.h"
 #include "game/sdk/analytics/AnalyticsUpdateSystem.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui/hud/world/BafferUi.h"
 
 namespace Quillmere {
@@ -64,6 +65,7 @@ void AddBattleSystems(SystemList& pipeline,  const Delegate<>& winLevel) {
     pipeline.Add<TentMaxRowSystem>(); // 9
 
     // 10: tutorials
+    pipeline.Add<TutorialSystem>(); // 10
 
     // 11-20: where a dragged unit may land, and its highlights
     pipeline.Add<MoveUnitUnderDragSystem>(); // 11

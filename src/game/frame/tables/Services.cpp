@@ -29,6 +29,7 @@
 #include "game/services/TimestampService.h"
 #include "game/services/TouchService.h"
 #include "game/services/pool/Pool.h"
+#include "game/tutorial/TutorialService.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/meta/cards/CardsService.h"
 
@@ -65,6 +66,7 @@ void RegisterGameServices() {
     Service::Register<MergeService>(); // 21
     Service::Register<ValueTypeService>(); // 22
     Service::Register<TimeService>(); // 23
+    Service::Register<TutorialService>(); // 24
     Service::Register<AnalyticsService>(); // 25
     Service::Register<LumoraService>(); // 26
     Service::Register<LevelService>(); // 27
