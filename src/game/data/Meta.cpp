@@ -2,12 +2,17 @@
 
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Commands.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/ui/meta/bank/PurchasePopups.h"
 
 namespace Quillmere {
 
-bool Crystals::TrySpendCrystals(int count, std::string_view place, BankOpenReason) {
-    if (!HasEnoughCrystals(count))
+bool Crystals::TrySpendCrystals(int count, std::string_view place, BankOpenReason bankOpenReason) {
+    if (!HasEnoughCrystals(count)) {
+        if (const auto popup = Service::UiManager().Show<NotEnoughCrystalsPopup>(Panels::NotEnoughCrystalsPopup))
+            popup->SetBankOpenReason(bankOpenReason);
         return false;
+    }
     HardChangeCommand spend(count, place, CurrencyActionType::Decrease);
     spend.Execute();
     return spend.Result();

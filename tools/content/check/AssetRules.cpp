@@ -89,6 +89,11 @@ void CheckOfferLooks(const Subject& asset, OffersVisualConfig& config) {
     for (const auto& [type, look] : config.OffersRewardsVisualData)
         for (const std::string& key : {look.TitleLocalization, look.RewardDescriptionLocalization})
             asset[NameOf(type)].NeedText(key);
+    const UiPrefabs& ui = *Data::Configs().Ui;
+    for (const auto& [id, panel] : config.OfferTypePopup)
+        asset[id].Require(ui.PanelPrefabLinks.Contains(panel), "there is no panel {}", panel);
+    for (const auto& [id, subpanel] : config.OfferSubPanelsTypePopup)
+        asset[id].Require(ui.SubpanelPrefabLinks.Contains(subpanel), "there is no sub-panel {}", subpanel);
 }
 
 // The fields of components and animator behaviours that name something which is only looked up later, in play.

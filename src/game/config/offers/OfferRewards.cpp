@@ -65,17 +65,22 @@ void CardOfferReward::Award(const OfferItemData& offer) {
     AddCardCommand(CardId, Amount, offer.AnalyticsOfferId(), Publisher::SourceType::IAP).Execute();
 }
 
+void ClaimChestOutsideTheField(Entity chest, const std::string& chestId, const std::string& source,
+                               std::string_view place, Publisher::SourceType sourceType) {
+    const std::string reportedAs = GetChestAnalyticsId(chestId, place);
+    BattleWorld().Add(chest, FieldRewardComponent{.Claimed = true, .DestroyEntityOnClaim = true},
+                      ChestRewardComponent{chestId}, PositionComponent{OutsideTheField},
+                      ChestAnalyticsDataComponent{source, reportedAs, reportedAs, sourceType});
+    // What was paid for it is stored only together with what it gives.
+    Data::Battle().Empty.NeedSave = true;
+}
+
 void ChestOfferReward::Award(const OfferItemData& offer) {
-    World& world = BattleWorld();
     const Entity chest = ReserveEntity();
     const std::string source = offer.AnalyticsOfferId();
-    const std::string reportedAs = GetChestAnalyticsId(ChestId, source);
-    world.Add(chest, FieldRewardComponent{.Claimed = true, .DestroyEntityOnClaim = true}, ChestRewardComponent{ChestId},
-              PositionComponent{OutsideTheField},
-              ChestAnalyticsDataComponent{source, reportedAs, reportedAs, Publisher::SourceType::IAP});
-    world.Remove<BankChestComponent>(chest);
+    ClaimChestOutsideTheField(chest, ChestId, source, source, Publisher::SourceType::IAP);
+    BattleWorld().Remove<BankChestComponent>(chest);
     _entity = {};
-    Data::Battle().Empty.NeedSave = true;
 }
 
 Entity ChestOfferReward::ReserveEntity() {

@@ -2,6 +2,7 @@
 
 #include "engine/ecs/Entity.h"
 #include "game/config/offers/OfferRewardType.h"
+#include "publisher/SourceType.h"
 
 #include <memory>
 
@@ -59,6 +60,11 @@ struct CardOfferReward : BaseReward {
     std::string CardId;
     RECORD_FIELDS(Amount, PriorityType, CardId)
 };
+
+// Makes an entity a chest that is claimed already, so that the battle's next run grants it. It is reported as coming
+// from `source`, under a name that ends in `place`.
+void ClaimChestOutsideTheField(Entity chest, const std::string& chestId, const std::string& source,
+                               std::string_view place, Publisher::SourceType sourceType);
 
 // A chest, which is granted as a claimed reward outside the field and opened by the battle's next run.
 class ChestOfferReward : public BaseReward {

@@ -14,6 +14,8 @@ public:
     static void SetupPurchaseRewards();
     // Grants a pack, and says so. An unknown one is logged and changes nothing.
     static bool ProcessPurchase(std::string_view productId);
+    // Asks the publisher's store for a pack. Once it is bought it is granted, and counts as taken if it is an offer.
+    static void RequestPurchase(const std::string& productId);
 
 private:
     OrderedMap<std::string, std::function<void()>> _purchasesRewards;

@@ -15,6 +15,7 @@
 #include "game/sdk/AnalyticsNames.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/PortalPopups.h"
+#include "game/ui/meta/offers/OfferPopup.h"
 
 namespace Quillmere {
 namespace {
@@ -31,7 +32,10 @@ std::optional<int> GetMissingWarriorLevel(World& world) {
 }
 
 bool TryActivateOffer() {
-    return Service::OffersService().TryActivateOffer().has_value();
+    const std::optional<std::string> offer = Service::OffersService().TryActivateOffer();
+    if (offer)
+        OfferPopup::Announce(*offer);
+    return offer.has_value();
 }
 
 } // namespace

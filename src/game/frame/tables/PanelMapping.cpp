@@ -16,6 +16,12 @@
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
 #include "game/ui/meta/library/UpgradeCardScreen.h"
 #include "game/ui/meta/wheel/FortuneWheelScreen.h"
+#include "game/ui/meta/bank/BankChestPopups.h"
+#include "game/ui/meta/bank/BankScreen.h"
+#include "game/ui/meta/bank/PurchasePopups.h"
+#include "game/ui/meta/bank/TimeSkipperScreen.h"
+#include "game/ui/meta/offers/OfferInfoPopups.h"
+#include "game/ui/meta/offers/OfferPopup.h"
 
 namespace Quillmere {
 
@@ -44,8 +50,22 @@ void MapPanels(UiManager& ui) {
     ui.AddMapping<NotEnoughResourcesPopup>(Panels::NotEnoughResourcesPopup);
 
     // The bank and chests
+    ui.AddMapping<BankScreen>(Panels::BankScreen);
+    ui.AddMapping<BankFreeChestPopup>(Panels::FreeChestPopup);
+    ui.AddMapping<BankPremiumChestPopup>(Panels::ChestPopup);
+    ui.AddMapping<BuyHammersPopup>(Panels::BuyHammersPopup);
+    ui.AddMapping<BuyTimeSkipperPopup>(Panels::TimeSkipperPopup);
+    ui.AddMapping<TimeSkipperScreen>(Panels::TimeSkipperScreen);
+    ui.AddMapping<NotEnoughCrystalsPopup>(Panels::NotEnoughCrystalsPopup);
 
     // Offers and the wheel
+    ui.AddMapping<OfferPopup>(Panels::OfferPopup);
+    ui.AddMapping<OfferBeginnerPackPopup>(Panels::OfferBeginnerPack);
+    ui.AddMapping<OfferCardPackPopup>(Panels::OfferCardPack);
+    ui.AddMapping<OfferNoAdsPackPopup>(Panels::OfferNoAdsPack);
+    ui.AddMapping<OfferSupplyPackPopup>(Panels::OfferSupplyPack);
+    ui.AddMapping<CardInfoPopup>(Panels::CardInfoPopup);
+    ui.AddMapping<ChestInfoPopup>(Panels::ChestInfoPopup);
     ui.AddMapping<FortuneWheelScreen>(Panels::FortuneWheelScreen);
 
     // Ads and the rate request

@@ -12,6 +12,7 @@
 #include "game/ui/hud/MainScreenTabs.h"
 #include "game/ui/hud/ResourcesTopPanel.h"
 #include "game/ui/hud/WarriorButtonSubpanel.h"
+#include "game/ui/meta/offers/OffersPanel.h"
 
 namespace Quillmere {
 
@@ -27,6 +28,7 @@ void MainScreen::OnInit() {
     _warriorsCountText = Bind("WarriorsCounterText");
     _warriorButton = AddSubpanel<WarriorButtonSubpanel>("BuyWarriorButton");
     _resourcesTopPanel = AddSubpanel<ResourcesTopPanel>("TopPanel", AnalyticsUiConstants::MainScreen);
+    AddSubpanel<OffersPanel>("OffersPanel")->Setup();
     AddSubpanel<DoubleIncomeButtonSubpanel>("DoubleIncomeButton");
     Service::Timer().AddUpdateListener({this, &MainScreen::UpdateWarriorsCounter});
 }

@@ -14,6 +14,7 @@
 #include "game/ui/meta/bank/BankAccess.h"
 #include "game/ui/meta/cards/CardProgress.h"
 #include "game/ui/meta/wheel/FortuneWheelScreen.h"
+#include "game/ui/meta/bank/BankScreen.h"
 
 #include <algorithm>
 
@@ -68,6 +69,7 @@ bool MainScreenLibraryButton::IsButtonEnabled() const {
 
 void MainScreenBankButton::OnButtonPressed() {
     Service::AnalyticsService().SendClick(AnalyticsUiConstants::MainScreen, AnalyticsUiConstants::BankBottomMenu);
+    BankScreen::Show(BankShelfType::Chests, BankOpenReason::BottomMenuButton);
 }
 
 bool MainScreenBankButton::ShouldShowExclamation() const {

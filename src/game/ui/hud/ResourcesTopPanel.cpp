@@ -6,6 +6,7 @@
 #include "game/services/Timer.h"
 #include "game/ui/framework/Binds.h"
 #include "game/ui/meta/bank/BankAccess.h"
+#include "game/ui/meta/bank/BankScreen.h"
 
 namespace Quillmere {
 
@@ -68,12 +69,14 @@ void ResourcesTopPanel::OnHammersClick() const {
     if (_areButtonsBlocked)
         return;
     Service::AnalyticsService().SendClick(_analyticsScreenId, AnalyticsUiConstants::BankHammerPlus);
+    BankScreen::Show(BankShelfType::Hammers, BankOpenReason::HammersPlus);
 }
 
 void ResourcesTopPanel::OnCrystalsClick() const {
     if (_areButtonsBlocked)
         return;
     Service::AnalyticsService().SendClick(_analyticsScreenId, AnalyticsUiConstants::BankCrystalsPlus);
+    BankScreen::Show(BankShelfType::Crystals, BankOpenReason::CrystalsPlus);
 }
 
 } // namespace Quillmere

@@ -5,6 +5,7 @@
 #include "game/ui/meta/cards/CardProgress.h"
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
 #include "game/ui/meta/library/UpgradeCardScreen.h"
+#include "game/ui/meta/bank/BankScreen.h"
 
 namespace Quillmere {
 
@@ -38,7 +39,7 @@ void BuyCardBankPopup::UpdateState() {
 }
 
 void BuyCardBankPopup::OnUpdateButtonClicked() {
-    Close();
+    BankScreen::Show(BankShelfType::Chests, BankOpenReason::LibraryFindCard);
 }
 
 void LibraryUpdateCardPopup::OnInit() {
