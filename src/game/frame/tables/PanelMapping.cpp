@@ -10,18 +10,18 @@
 #include "game/ui/hud/ReturnPopups.h"
 #include "game/ui/hud/SettingsPopup.h"
 #include "game/ui/hud/world/BafferUi.h"
+#include "game/ui/meta/bank/BankChestPopups.h"
+#include "game/ui/meta/bank/BankScreen.h"
+#include "game/ui/meta/bank/PurchasePopups.h"
+#include "game/ui/meta/bank/TimeSkipperScreen.h"
 #include "game/ui/meta/library/BuildingInfoPopup.h"
 #include "game/ui/meta/library/CardPopups.h"
 #include "game/ui/meta/library/LibraryScreen.h"
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
 #include "game/ui/meta/library/UpgradeCardScreen.h"
-#include "game/ui/meta/wheel/FortuneWheelScreen.h"
-#include "game/ui/meta/bank/BankChestPopups.h"
-#include "game/ui/meta/bank/BankScreen.h"
-#include "game/ui/meta/bank/PurchasePopups.h"
-#include "game/ui/meta/bank/TimeSkipperScreen.h"
 #include "game/ui/meta/offers/OfferInfoPopups.h"
 #include "game/ui/meta/offers/OfferPopup.h"
+#include "game/ui/meta/wheel/FortuneWheelScreen.h"
 
 namespace Quillmere {
 

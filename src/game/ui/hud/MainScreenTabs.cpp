@@ -12,9 +12,9 @@
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/MainScreen.h"
 #include "game/ui/meta/bank/BankAccess.h"
+#include "game/ui/meta/bank/BankScreen.h"
 #include "game/ui/meta/cards/CardProgress.h"
 #include "game/ui/meta/wheel/FortuneWheelScreen.h"
-#include "game/ui/meta/bank/BankScreen.h"
 
 #include <algorithm>
 

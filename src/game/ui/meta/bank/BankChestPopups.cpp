@@ -38,8 +38,8 @@ void BankChestPopupBase::Setup(const BankChest& chest) {
 }
 
 void BankChestPopupBase::ApplyChestReward(Publisher::SourceType analyticsSourceType) {
-    ClaimChestOutsideTheField(_chest.Carrier, Config().ChestId, ItemsSourcesNames::Bank,
-                              Config().AnalyticsPlace, analyticsSourceType);
+    ClaimChestOutsideTheField(_chest.Carrier, Config().ChestId, ItemsSourcesNames::Bank, Config().AnalyticsPlace,
+                              analyticsSourceType);
     Service::GlobalEvent().Dispatch(ChestScreenShown{});
 }
 

@@ -2,10 +2,10 @@
 
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/ui/meta/bank/BankAccess.h"
+#include "game/ui/meta/bank/BankScreen.h"
 #include "game/ui/meta/cards/CardProgress.h"
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
 #include "game/ui/meta/library/UpgradeCardScreen.h"
-#include "game/ui/meta/bank/BankScreen.h"
 
 namespace Quillmere {
 
