@@ -127,13 +127,13 @@ TEST_F(Hud, SettingsAreStoredAndWorkUnderALock) {
     Start();
     UiButtonsData& buttons = Data::Battle().UiButtons;
     buttons.UiButtonsDisabled = true;
-    const Handle<IPanelController> popup = Service::UiManager().Show(Panels::SettingsPopup);
-    Settle();
+    Press("SettingsButton_Open");
+    const Handle<IPanelController> popup = Service::UiManager().TryGet(Panels::SettingsPopup);
     const Vector3 toggle = popup->Object().FindDescendant("MusicToggle")->Position();
     Game().Tap(Drive::Session::Flip(Service::UiManager().Camera().WorldToScreenPoint(toggle)));
     Press("BasePopup_CloseButton");
     EXPECT_FALSE(IsShown(Panels::SettingsPopup));
-    EXPECT_THAT(buttons.UiButtonsExcludedFromDisable, testing::IsEmpty());
+    EXPECT_THAT(buttons.UiButtonsExcludedFromDisable, ElementsAre("SettingsButton_Open"));
     Restart();
     EXPECT_FALSE(Data::Settings().MusicEnabled.Value());
     EXPECT_TRUE(Data::Settings().SoundEnabled.Value());
