@@ -23,6 +23,8 @@ public:
         return added;
     }
 
+    const std::vector<std::unique_ptr<System>>& Systems() const { return _systems; }
+
     // Every PreInit, then every Init.
     void Init();
     void Run();

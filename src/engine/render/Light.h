@@ -12,6 +12,7 @@ struct Light {
     glm::vec3 ToSun{-0.42f, 0.72f, -0.55f};
     float SunStrength = 0.70f;
     float AmbientStrength = 0.68f;
+    bool CastsShadows = true;
 };
 
 } // namespace Engine

@@ -11,6 +11,9 @@ public:
     // That of the lighting that was enabled last, or the default light.
     static Light Current();
 
+    bool CastsShadows() const { return _light.CastsShadows; }
+    void SetCastsShadows(bool casts) { _light.CastsShadows = casts; }
+
     void Load(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override { _seat.Leave(); }

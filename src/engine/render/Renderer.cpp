@@ -99,9 +99,10 @@ private:
 
         const View view = ViewOf(camera, _inSoftware ? View::Coarse : View::Fine);
         const Light light = Lighting::Current();
-        _shadows.Update(_models.Instances(), view, light.ToSun);
+        if (light.CastsShadows)
+            _shadows.Update(_models.Instances(), view, light.ToSun);
         _targets->Models.Begin(Whole(), background);
-        _modelPass.Draw(_models.Instances(), view, light, &_shadows);
+        _modelPass.Draw(_models.Instances(), view, light, light.CastsShadows ? &_shadows : nullptr);
         _targets->Models.Resolve(Result());
     }
 

@@ -57,6 +57,8 @@ void Canvas::Follow() {
 
 std::optional<CanvasView> Canvas::View() const {
     CanvasView view{&Object(), FindCamera(), _inWorld, _order};
+    if (view.SeenBy && !(view.SeenBy->IsActiveAndEnabled() && (view.SeenBy->CullingMask & MaskOf(Object().Layer()))))
+        return std::nullopt;
     const Vector3 middle(Screen::Size() * 0.5f, 0);
     if (!_inWorld) {
         const Vector3 pixelsPerUnit(Screen::Size().x / ScreenWidth);

@@ -37,7 +37,7 @@ public:
 
     // Catches up with the screen and the camera.
     void Follow();
-    // Nothing for a world canvas that no camera sees.
+    // Nothing when its camera is off or does not see its layer, and for a world canvas that no camera sees.
     std::optional<CanvasView> View() const;
 
     void Load(Fields& fields) override;

@@ -28,6 +28,13 @@ void Service::ThrowNotRegistered(std::source_location lookup) {
     throw std::runtime_error(fmt::format("Service is not registered: {}", lookup.function_name()));
 }
 
+std::vector<const IService*> Service::All() {
+    std::vector<const IService*> services;
+    for (const Entry& entry : Context::Get<Service>()._services)
+        services.push_back(entry.Instance);
+    return services;
+}
+
 void Service::OnUpdate() {
     for (std::size_t i = 0; i < _services.size(); ++i)
         Guarded("a service's update", [&] { _services[i].Instance->OnUpdate(); });

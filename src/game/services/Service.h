@@ -92,6 +92,9 @@ public:
         return locator && type < locator->_byType.size() ? static_cast<T*>(locator->_byType[type]) : nullptr;
     }
 
+    // In the order in which they are updated.
+    static std::vector<const IService*> All();
+
     void OnUpdate();
     void DeInit();
 

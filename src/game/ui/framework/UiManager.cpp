@@ -82,6 +82,13 @@ Handle<IPanelController> UiManager::Show(std::string_view panelName) {
     return controller;
 }
 
+std::vector<std::string> UiManager::MappedPanels() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, factory] : _controllersMapping)
+        ids.push_back(id);
+    return ids;
+}
+
 void UiManager::Hide(std::string_view panelName) {
     IPanelController* controller = TryGet(panelName).Get();
     if (!controller || controller->IsEnding())

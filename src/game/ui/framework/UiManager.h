@@ -35,6 +35,9 @@ public:
         AddMapping(panelName, []() -> std::unique_ptr<IPanelController> { return std::make_unique<T>(); });
     }
 
+    // The ids that have a controller, in the order in which they were given one.
+    std::vector<std::string> MappedPanels() const;
+
     // Gives the controller as it is when the panel is shown already. A popup that is closing makes way for a new one.
     template <class T>
     Handle<T> Show(std::string_view panelName) {
