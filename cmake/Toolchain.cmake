@@ -13,6 +13,9 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 reports impossible overlaps inside std::string (its bug 105329).
     add_compile_options(-Wno-restrict)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang reports what the standard library of g++ 12 does inside std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 option(QUILLMERE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
@@ -20,6 +23,11 @@ if(QUILLMERE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                         -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+option(QUILLMERE_FUZZ "Build the fuzzer; needs clang" OFF)
+if(QUILLMERE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

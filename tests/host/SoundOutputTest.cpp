@@ -64,7 +64,7 @@ TEST_F(SoundOutputLong, TheRealProgramPlaysTheTheme) {
     constexpr std::size_t oneSecond = 44100 * 4;
     constexpr std::size_t waveHeader = 44;
     const std::string theme = Resources::ReadFile("Audio/Clips/MainTheme-1.wav").value().substr(waveHeader, oneSecond);
-    const TemporaryFolder folder;
+    const Engine::TemporaryFolder folder;
 
     const std::string heard = RecordedGame(folder.Path()).Listen(oneSecond);
 

@@ -2,8 +2,8 @@
 
 #include "drive/Session.h"
 #include "engine/core/Json.h"
+#include "engine/core/TemporaryFolder.h"
 #include "support/ErrorLog.h"
-#include "support/TemporaryFolder.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +32,7 @@ protected:
     Engine::Json Do(std::string_view command);
 
     ErrorLog Errors;
-    TemporaryFolder DataFolder;
+    Engine::TemporaryFolder DataFolder;
     Drive::Options Options;
 
 private:

@@ -2,10 +2,10 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TemporaryFolder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Template.h"
 #include "support/ErrorLog.h"
-#include "support/TemporaryFolder.h"
 
 namespace Testing {
 
@@ -29,7 +29,7 @@ protected:
     }
 
     ErrorLog Errors;
-    TemporaryFolder DataFolder;
+    Engine::TemporaryFolder DataFolder;
     Engine::Runtime Running{{.AssetFolders = {Engine::ProgramFolder() / "assets"},
                              .Machine = {.DataFolder = DataFolder.Path()},
                              .LogSink = Errors.Sink()}};

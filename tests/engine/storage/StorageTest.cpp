@@ -1,8 +1,8 @@
 #include "engine/storage/Storage.h"
 
+#include "engine/core/TemporaryFolder.h"
 #include "engine/storage/FolderDisk.h"
 #include "support/ContextTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <atomic>
 #include <climits>
@@ -214,7 +214,7 @@ TEST_F(StorageTest, EntriesOfTheWrongTypeAreLoggedAndTheRestIsKept) {
 }
 
 TEST_F(StorageTest, RealFolderKeepsEverythingAndAdmitsOneInstance) {
-    const Testing::TemporaryFolder temporary;
+    const Engine::TemporaryFolder temporary;
     const std::string folder = temporary.Path() / "new" / "quillmere";
     const std::string text = "a \"quoted\"\nline: \xc3\xa9";
     const Bytes save(40000, 0);

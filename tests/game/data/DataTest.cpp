@@ -81,7 +81,7 @@ private:
             R"({"RewardsByLevels": [{"StartLevel": 1, "RewardsGroups": [{"GroupId": "a"}, {"GroupId": "b"}]}]})")));
     }
 
-    Testing::TemporaryFolder _folder;
+    Engine::TemporaryFolder _folder;
     std::optional<Runtime> _runtime;
 };
 

@@ -1,7 +1,7 @@
 #include "content/check/ContentCheck.h"
 
 #include "engine/core/Files.h"
-#include "support/TemporaryFolder.h"
+#include "engine/core/TemporaryFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +41,7 @@ protected:
         }
     }
 
-    Testing::TemporaryFolder DataFolder;
+    Engine::TemporaryFolder DataFolder;
     Engine::Environment Shipped{.AssetFolders = {Engine::ProgramFolder() / "assets"},
                                 .Machine = {.DataFolder = DataFolder.Path()}};
 };
