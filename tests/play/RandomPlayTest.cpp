@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::string_view Yard = R"({
     "biome": "Meadow",
+    "legend": {"G": {"object": "Gates", "level": 20, "chest": "wooden"}},
     "map": ["G + + + +",
             ". . . . .",
             ". . . . .",

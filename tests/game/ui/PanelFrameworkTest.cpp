@@ -3,6 +3,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "game/frame/tables/Tables.h"
 #include "game/config/UiPrefabs.h"
 #include "game/services/Timer.h"
 #include "game/ui/framework/BasePopup.h"
@@ -179,6 +180,7 @@ TEST_F(PanelFramework, WorldPanelsEndWithTheirObjectOrTheLevelButSayNothingAtQui
     EXPECT_FALSE(ui.Show("Popup"));
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Panel Popup not mapped to controller")));
 
+    MapPanels(ui);
     Map<PayPopup>("Popup", "Test/Popup");
     const Handle<PayPopup> open = Open();
     Game().Game().Quit();

@@ -16,6 +16,7 @@
 #include "game/tutorial/TutorialService.h"
 #include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/gates/GatesUI.h"
 
 namespace Quillmere {
 namespace {
@@ -38,7 +39,10 @@ void ReopenClaimedStages(World& world) {
 void CreateGatesUi(World& world, Entity gates) {
     if (world.Has<GatesUIComponent>(gates))
         return;
-    world.Add<GatesUIComponent>(gates);
+    Handle<GatesUI>& panel = world.Add<GatesUIComponent>(gates).UI;
+    panel = Service::UiManager().ShowWorld<GatesUI>(Panels::GatesUi, *world.Get<GameObjectComponent>(gates).GameObject,
+                                                    PanelPlaceOf(world, gates));
+    panel->SetupWithData(world, gates, LiveGatesCount(world) < 2);
     Data::Battle().Empty.NeedSave = true;
 }
 

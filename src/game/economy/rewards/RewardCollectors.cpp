@@ -11,6 +11,11 @@
 #include "game/services/GlobalEvents.h"
 #include "game/services/pool/PoolItemType.h"
 #include "game/ui/hud/MainScreen.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/components/BuildingComponents.h"
+#include "game/components/StageComponents.h"
+#include "game/sdk/LumoraService.h"
+#include "game/ui/meta/chests/RewardChestScreen.h"
 
 namespace Quillmere {
 namespace {
@@ -40,6 +45,12 @@ void GiveChest(World& world, Entity chest) {
     ++Data::Battle().Empty.ChestCount;
     const RewardData reward =
         Service::ChestService().CreateRewardFromChest(world.Get<ChestRewardComponent>(chest).ChestId, chest);
+
+    // The others come with a screen of their own, or want none.
+    if (!world.HasAny<GatesComponent, BuildingComponent, BankChestComponent, CheatChestMarker>(chest))
+        Service::UiManager()
+            .Show<RewardChestScreen>(Panels::RewardScreen)
+            ->Setup(reward, false, LumoraService::InterstitialFieldChest, false);
 
     const auto& origin = world.GetOrAdd<ChestAnalyticsDataComponent>(chest);
     if (reward.Soft > LargeNumber(0))

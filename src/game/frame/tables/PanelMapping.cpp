@@ -22,6 +22,16 @@
 #include "game/ui/meta/offers/OfferInfoPopups.h"
 #include "game/ui/meta/offers/OfferPopup.h"
 #include "game/ui/meta/wheel/FortuneWheelScreen.h"
+#include "game/ui/hud/buildings/ActivateBuildingPopup.h"
+#include "game/ui/hud/buildings/BuildingUI.h"
+#include "game/ui/hud/buildings/LockedBuildingUi.h"
+#include "game/ui/hud/gates/GatesRewardPopups.h"
+#include "game/ui/hud/gates/GatesUI.h"
+#include "game/ui/hud/world/CageUi.h"
+#include "game/ui/hud/world/DeliveryUi.h"
+#include "game/ui/hud/world/DestroyableObjectUI.h"
+#include "game/ui/hud/world/WarriorUI.h"
+#include "game/ui/meta/chests/RewardChestScreen.h"
 
 namespace Quillmere {
 
@@ -38,8 +48,19 @@ void MapPanels(UiManager& ui) {
 
     // Over the field's objects
     ui.AddMapping<BafferUi>(Panels::BafferUI);
+    ui.AddMapping<WarriorUI>(Panels::WarriorUI);
+    ui.AddMapping<DestroyableObjectUI>(Panels::DestroyableObjectsUI);
+    ui.AddMapping<PortalUi>(Panels::PortalUI);
+    ui.AddMapping<StagecoachUi>(Panels::StagecoachUI);
+    ui.AddMapping<CageUi>(Panels::ClaimCageRewardPanel);
+    ui.AddMapping<LockedBuildingUi>(Panels::LockedBuildingUi);
+    ui.AddMapping<BuildingUI>(Panels::ProduceBuildingUIVertical);
+    ui.AddMapping<GatesUI>(Panels::GatesUi);
 
     // The popups of buildings, gates and the portal
+    ui.AddMapping<ActivateBuildingPopup>(Panels::ActivateBuildingPopup);
+    ui.AddMapping<FrontierGatesRewardPopup>(Panels::FrontierPopup);
+    ui.AddMapping<FinalGatesRewardPopup>(Panels::FinalGatesPopup);
 
     // The library
     ui.AddMapping<LibraryScreen>(Panels::UpgradeBuildingsScreen);
@@ -57,6 +78,7 @@ void MapPanels(UiManager& ui) {
     ui.AddMapping<BuyTimeSkipperPopup>(Panels::TimeSkipperPopup);
     ui.AddMapping<TimeSkipperScreen>(Panels::TimeSkipperScreen);
     ui.AddMapping<NotEnoughCrystalsPopup>(Panels::NotEnoughCrystalsPopup);
+    ui.AddMapping<RewardChestScreen>(Panels::RewardScreen);
 
     // Offers and the wheel
     ui.AddMapping<OfferPopup>(Panels::OfferPopup);

@@ -42,6 +42,11 @@
 #include "game/sdk/analytics/AnalyticsUpdateSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui/hud/world/BafferUi.h"
+#include "game/ui/hud/buildings/BuildingUI.h"
+#include "game/ui/hud/gates/GatesUI.h"
+#include "game/ui/hud/world/CageUi.h"
+#include "game/ui/hud/world/DestroyableObjectUI.h"
+#include "game/ui/hud/world/WarriorUI.h"
 
 namespace Quillmere {
 
@@ -140,6 +145,7 @@ void AddBattleSystems(SystemList& pipeline,  const Delegate<>& winLevel) {
     // 63-67: income, the buildings' panels and looks, attacks while away
     pipeline.Add<OfflineIncomeSystem>(); // 63
     pipeline.Add<BuildingIncomeSystem>(); // 64
+    pipeline.Add<BuildingUISystem>(); // 65
     pipeline.Add<BuildingAppearanceSystem>(); // 66
     pipeline.Add<OfflineAttackSystem>(); // 67
 
@@ -158,6 +164,10 @@ void AddBattleSystems(SystemList& pipeline,  const Delegate<>& winLevel) {
 
     // 73-78: world panels and the debug overlay
     pipeline.Add<BafferUiSystem>(); // 73
+    pipeline.Add<WarriorUiSystem>(); // 74
+    pipeline.Add<CageUiSystem>(); // 75
+    pipeline.Add<DestroyableUISystem>(); // 77
+    pipeline.Add<GatesUiSystem>(); // 78
 
     // 79-82: analytics, and when interstitials may show
     pipeline.Add<AnalyticsUpdateSystem>(); // 79

@@ -15,6 +15,8 @@
 #include "game/level/objects/Attachments.h"
 #include "game/services/pool/Pool.h"
 #include "game/services/pool/PoolItemType.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/world/DeliveryUi.h"
 
 namespace Quillmere {
 namespace {
@@ -93,6 +95,7 @@ void Building::SetupPersistentId(Entity entity, World& world) {
 void Building::SetupTent(World& world) const {
     world.Add(_entity, TentComponent{}, AutomatedProduceComponent{}, MoveOnStageUnlockComponent{},
               StagecoachComponent{}, BuildingIncomeSettingsComponent{});
+    Service::UiManager().ShowWorld<StagecoachUi>(Panels::StagecoachUI, Object(), {0, 0, 1})->Setup(world, _entity);
 }
 
 void Building::SetupTower(World& world) const {

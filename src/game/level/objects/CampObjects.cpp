@@ -8,6 +8,8 @@
 #include "game/level/AnimatorLookup.h"
 #include "game/level/PersistentIds.h"
 #include "game/services/pool/PoolItemType.h"
+#include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/world/DeliveryUi.h"
 
 namespace Quillmere {
 
@@ -33,6 +35,7 @@ void Portal::SetupEntity(Entity entity, World& world) {
     LevelTile::SetupEntity(entity, world);
     world.Add(entity, PortalComponent{}, MoveOnStageUnlockComponent{}, GameObjectComponent{Object()});
     AddAnimator(world, entity, Object());
+    Service::UiManager().ShowWorld<PortalUi>(Panels::PortalUI, Object(), _progressInitialPosition)->Setup(world, entity);
 }
 
 void BafferBoxTile::Load(Fields& fields) {

@@ -1,31 +1,15 @@
 #include "game/ui/hud/world/BafferUi.h"
 
-#include "engine/scene/Camera.h"
 #include "game/components/IdentityComponents.h"
 #include "game/components/PanelComponents.h"
 #include "game/components/UnitComponents.h"
-#include "game/config/GameConfig.h"
-#include "game/data/Data.h"
 #include "game/services/Timer.h"
 #include "game/ui/framework/UiManager.h"
+#include "game/ui/hud/world/WorldPanels.h"
 
 #include <algorithm>
 
 namespace Quillmere {
-namespace {
-
-constexpr Vector3 MiddleOfCell{0.5f, 0, 0.5f};
-
-void FloatAbove(GameObject& panel) {
-    const EmptyBattle& battle = Data::Battle().Empty;
-    const GameConfig& config = *Data::Configs().GameConfig;
-    const float onScreen = std::clamp(battle.MainCamera->WorldToViewportPoint(panel.Position()).y, 0.0f, 1.0f);
-    const float height = Lerp(config.EnemyHpBarPosMin, config.EnemyHpBarPosMax, onScreen);
-    panel.SetLocalPosition(MiddleOfCell + Vector3(0, height, 0));
-    panel.SetForward((panel.Position() - battle.CameraContainer->Position()) * Vector3(0, 1, 1));
-}
-
-} // namespace
 
 void BafferUi::OnInit() {
     _healthProgress = Bind("TimerProgress");
@@ -58,7 +42,7 @@ void BafferUiSystem::Run(World& world) {
         if (world.Has<DestroyedComponent>(princess)) {
             Service::UiManager().DeInitWorldPanel(timer.BafferUi);
         } else if (timer.BafferUi) {
-            FloatAbove(timer.BafferUi->Object());
+            FloatAbove(timer.BafferUi->Object(), MiddleOfCell);
         } else {
             timer.BafferUi = Service::UiManager().ShowWorld<BafferUi>(Panels::BafferUI, *look.GameObject, MiddleOfCell);
             if (timer.BafferUi)
