@@ -227,7 +227,8 @@ TEST_F(FieldPanels, AClaimLeavesOtherBrokenGatesTheirChestAndTheLastWinsTheLevel
     Defeat({7, 2}, {6, 3});
     world.Add<DefeatedComponent>(last);
     world.Remove<HealthComponent>(last);
-    Game().Tap(std::ranges::max(Drive::ShownButtons(), {}, [](const auto& it) { return it.Id == ClaimGates; }).Position);
+    Game().Tap(
+        std::ranges::max(Drive::ShownButtons(), {}, [](const auto& it) { return it.Id == ClaimGates; }).Position);
     Await([] { return CanPress("FrontierGatesRewardPopup_Claim"); });
     Settle();
     PressTwice("FrontierGatesRewardPopup_Claim");

@@ -35,7 +35,9 @@ void Portal::SetupEntity(Entity entity, World& world) {
     LevelTile::SetupEntity(entity, world);
     world.Add(entity, PortalComponent{}, MoveOnStageUnlockComponent{}, GameObjectComponent{Object()});
     AddAnimator(world, entity, Object());
-    Service::UiManager().ShowWorld<PortalUi>(Panels::PortalUI, Object(), _progressInitialPosition)->Setup(world, entity);
+    Service::UiManager()
+        .ShowWorld<PortalUi>(Panels::PortalUI, Object(), _progressInitialPosition)
+        ->Setup(world, entity);
 }
 
 void BafferBoxTile::Load(Fields& fields) {

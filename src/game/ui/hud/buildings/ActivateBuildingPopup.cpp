@@ -28,7 +28,8 @@ void ActivateBuildingPopup::Setup(Entity buildingEntity, bool canActivate) {
     const std::string& id = BattleWorld().Get<IdComponent>(buildingEntity).Id;
     if (const CardInfo* card = Data::Configs().CardsConfig->GetCardInfoById(id))
         Localise("HeaderText", card->Title);
-    Bind<LabelBind>("CantActivateText").SetText(canActivate ? "" : Locale::GetLocalisedString("UI.Building.Description"));
+    Bind<LabelBind>("CantActivateText")
+        .SetText(canActivate ? "" : Locale::GetLocalisedString("UI.Building.Description"));
     Bind<ImageBind>("ChestIcon").SetSprite(BuildingIconOf(id));
     ShowChest();
 

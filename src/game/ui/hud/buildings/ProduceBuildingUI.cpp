@@ -54,8 +54,9 @@ void PayFor(const UpgradeOffer& offer, World& world, Entity building) {
     const std::string place =
         Service::AnalyticsService().GetFieldPointViewportPos(world.Get<PositionComponent>(building).Position);
     float& seconds = world.Get<CollectTimeAnalyticsComponent>(building).SecondsFromCreation;
-    Service::GlobalEvent().Dispatch(ItemUpgradeEvent{"buy", "gold", id, level, level + offer.Levels, offer.Price.Value(),
-                                                     "building", id, "", place, Saturate(seconds)});
+    Service::GlobalEvent().Dispatch(ItemUpgradeEvent{"buy", "gold", id, level, level + offer.Levels,
+                                                     offer.Price.Value(), "building", id, "", place,
+                                                     Saturate(seconds)});
     seconds = 0;
 
     Observable<LargeNumber>& gold = Data::Battle().Empty.MoneyCount;

@@ -16,7 +16,8 @@ struct RarityRow {
 };
 
 constexpr RarityRow Rows[] = {
-    {RarityType::Common, "CommonCardRoot", "CommonCardText", "CommonCardHeader", "UI.Bank.ChestDescription.CommonCards"},
+    {RarityType::Common, "CommonCardRoot", "CommonCardText", "CommonCardHeader",
+     "UI.Bank.ChestDescription.CommonCards"},
     {RarityType::Rare, "RareCardRoot", "RareCardsText", "RareCardsHeader", "UI.Bank.ChestDescription.RareCards"},
     {RarityType::Epic, "EpicCardRoot", "EpicCardText", "EpicCardHeader", "UI.Bank.ChestDescription.EpicCards"},
     {RarityType::Mythic, "LegendaryCardRoot", "LegendaryCardText", "LegendaryCardHeader",
