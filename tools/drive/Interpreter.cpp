@@ -5,6 +5,7 @@
 #include "drive/Photographer.h"
 #include "drive/Profile.h"
 #include "drive/UiQueries.h"
+#include "drive/autoplay/AutoPlayer.h"
 #include "engine/core/Text.h"
 
 namespace Drive {
@@ -36,6 +37,7 @@ constexpr Verb Verbs[] = {
     {"events", AnswerEvents},
 
     {"screenshot FILE", ScreenshotCommand},
+    {"autoplay LEVEL", AutoplayCommand},
     {"profile N", ProfileCommand},
     {"profile-draw N", ProfileDrawCommand},
 

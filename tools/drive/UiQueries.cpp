@@ -65,18 +65,22 @@ std::vector<std::string> ShownScreens() {
     return ids;
 }
 
-std::vector<ShownButton> ShownButtons() {
+std::vector<ShownButton> ShownButtons(std::string_view onlyId) {
     std::vector<ShownButton> buttons;
     for (const Button* button : FromBottomToTop<Button>()) {
         const GameObject& object = button->Object();
         const auto* action = object.GetComponent<ButtonAction>();
-        const std::optional<Vector2> open = FindOpenPoint(object);
         // A button that no controller has bound, such as one of the publisher's, goes by its object's name.
-        buttons.push_back({.Id = action ? action->ButtonId : object.Name(),
+        const std::string& id = action ? action->ButtonId : object.Name();
+        if (!onlyId.empty() && id != onlyId)
+            continue;
+        const std::optional<Vector2> open = FindOpenPoint(object);
+        buttons.push_back({.Id = id,
                            .Panel = PanelOf(object),
                            .Position = Session::Flip(open.value_or(Ui::ScreenRect(object).value_or(Rect()).Center())),
                            .Reachable = open.has_value(),
-                           .Locked = action && !action->AcceptsClicks()});
+                           .Locked = action && !action->AcceptsClicks(),
+ .Object = &object});
     }
     return buttons;
 }

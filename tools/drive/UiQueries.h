@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 // What is on the screen, and pressing it.
 namespace Drive {
 
@@ -19,6 +23,8 @@ struct ShownButton {
     bool Reachable = false;
     // It would ignore that tap, because of a tutorial's lock or because its popup is closing.
     bool Locked = false;
+    // Good until the next frame.
+    const Engine::GameObject* Object = nullptr;
 };
 
 struct ShownLabel {
@@ -30,7 +36,8 @@ struct ShownLabel {
 
 // Each from the bottom to the top.
 std::vector<std::string> ShownScreens();
-std::vector<ShownButton> ShownButtons();
+// With an id, only those that have it.
+std::vector<ShownButton> ShownButtons(std::string_view onlyId = {});
 std::vector<ShownLabel> ShownLabels();
 
 // Steps until a battle is running and the screen is clear. Throws when that takes longer than 30 s.
