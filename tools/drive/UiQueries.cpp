@@ -80,7 +80,7 @@ std::vector<ShownButton> ShownButtons(std::string_view onlyId) {
                            .Position = Session::Flip(open.value_or(Ui::ScreenRect(object).value_or(Rect()).Center())),
                            .Reachable = open.has_value(),
                            .Locked = action && !action->AcceptsClicks(),
- .Object = &object});
+                           .Object = &object});
     }
     return buttons;
 }

@@ -242,8 +242,8 @@ void Army::PutOff(Vector2Int cell) {
 }
 
 bool Army::IsPutOff(Vector2Int cell) const {
-    return std::ranges::any_of(
-        _postponed, [&](const Postponed& it) { return it.Cell == cell && it.Until > _hand.Clock(); });
+    return std::ranges::any_of(_postponed,
+                               [&](const Postponed& it) { return it.Cell == cell && it.Until > _hand.Clock(); });
 }
 
 } // namespace Drive

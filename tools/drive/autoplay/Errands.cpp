@@ -76,7 +76,8 @@ bool WatchAdForPortalBox(Hand& hand) {
 } // namespace
 
 bool AnswerScreen(Hand& hand) {
-    return WatchAdForPortalBox(hand) || std::ranges::any_of(Answers, [&](std::string_view id) { return hand.Press(id); });
+    return WatchAdForPortalBox(hand) ||
+           std::ranges::any_of(Answers, [&](std::string_view id) { return hand.Press(id); });
 }
 
 bool UpgradeCards(Hand& hand) {
