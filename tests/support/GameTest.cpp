@@ -5,6 +5,8 @@
 #include "game/level/LevelLoader.h"
 #include "levels/LevelCompiler.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Testing {
 
 GameTest::GameTest() {
@@ -22,6 +24,14 @@ void GameTest::SetLevel(std::string_view source, std::string_view name) {
         Levels::LevelCompiler(Options.Outside)
             .Compile(Engine::Json::Parse(source, "the test's level"), {.Scenery = false, .Rules = false});
     SetAsset(Quillmere::LevelAssetFile(name), std::string(Engine::AsText(level)));
+}
+
+void GameTest::DropTutorials(std::string_view name) {
+    const std::string file = fmt::format("Levels/{}.json", name);
+    const std::string text = Engine::ReadFile(Options.Outside.AssetFolders.front() / file).value();
+    auto source = nlohmann::ordered_json::parse(text, nullptr, true, true);
+    source.erase("tutorials");
+    SetLevel(source.dump(), name);
 }
 
 void GameTest::SetPreferences(std::string_view json) {

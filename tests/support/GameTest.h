@@ -21,6 +21,8 @@ protected:
     void SetAsset(std::string file, std::optional<std::string> content);
     // Compiles a small level (see docs/levels.md) in place of a shipped one: without scenery, and free of the rules.
     void SetLevel(std::string_view source, std::string_view name = "Level_1");
+    // Puts a shipped level in its own place without its tutorials, so that nothing in it is locked or stopped.
+    void DropTutorials(std::string_view name = "Level_1");
     // The preferences that the game finds at its first start, as a JSON object.
     void SetPreferences(std::string_view json);
 

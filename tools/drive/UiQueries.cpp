@@ -9,6 +9,7 @@
 #include "game/frame/Scenes.h"
 #include "game/frame/loading/ErrorScreen.h"
 #include "game/frame/loading/SceneLoader.h"
+#include "game/tutorial/guides/TutorialFinger.h"
 #include "game/ui/framework/UiComponents.h"
 #include "game/ui/framework/UiManager.h"
 
@@ -93,6 +94,15 @@ std::vector<ShownLabel> ShownLabels() {
     return labels;
 }
 
+std::vector<ShownFinger> ShownFingers() {
+    std::vector<ShownFinger> fingers;
+    if (const auto* ui = Service::Find<UiManager>())
+        for (const auto& child : ui->RootTransform().Children())
+            if (const auto* finger = child->GetComponent<TutorialFinger>())
+                fingers.push_back({Session::Flip(Ui::ScreenRect(*child).value_or(Rect()).Center()), finger->IsSwipe()});
+    return fingers;
+}
+
 void WaitUntilReady(Session& session) {
     session.Game();
     if (session.WaitUntil(IsReady, 30))
@@ -132,7 +142,12 @@ void DescribeUi(Command& command) {
     }
     answer.EndArray();
 
-    answer.Key("fingers").BeginArray().EndArray();
+    answer.Key("fingers").BeginArray();
+    for (const ShownFinger& finger : ShownFingers()) {
+        answer.BeginObject().Field("x", RoundToInt(finger.Tip.x)).Field("y", RoundToInt(finger.Tip.y));
+        answer.Field("swipes", finger.Swipes).EndObject();
+    }
+    answer.EndArray();
 }
 
 } // namespace Drive

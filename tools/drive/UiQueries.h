@@ -34,11 +34,18 @@ struct ShownLabel {
     bool Overflows = false;
 };
 
+struct ShownFinger {
+    Point Tip{0};
+    // It shows a drag, not a tap.
+    bool Swipes = false;
+};
+
 // Each from the bottom to the top.
 std::vector<std::string> ShownScreens();
 // With an id, only those that have it.
 std::vector<ShownButton> ShownButtons(std::string_view onlyId = {});
 std::vector<ShownLabel> ShownLabels();
+std::vector<ShownFinger> ShownFingers();
 
 // Steps until a battle is running and the screen is clear. Throws when that takes longer than 30 s.
 void WaitUntilReady(Session& session);

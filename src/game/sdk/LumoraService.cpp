@@ -93,7 +93,8 @@ void LumoraService::TryShowRateUs() {
         Log::Info("Lumora: rate popup already shown");
     } else if (!meta.CompletedTutorials.Contains("PortalTutorial")) {
         Log::Info("Lumora: PortalTutorial not completed yet");
-    } else {
+    } else if (!Data::Battle().UiButtons.UiButtonsDisabled) {
+        // Under a tutorial's lock it could not be closed.
         Log::Info("Lumora: Show rate us popup");
         Service::UiManager().Show<RateUsPopup>(Panels::RateUsPopup)->Setup();
         Sdk::Current().showCustomRateAppPopup(0);

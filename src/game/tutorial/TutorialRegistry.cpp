@@ -1,5 +1,6 @@
 #include "game/tutorial/TutorialRegistry.h"
 
+#include "game/tutorial/first/CampTutorials.h"
 #include "game/tutorial/first/FirstBattleTutorials.h"
 
 namespace Quillmere {
@@ -12,6 +13,9 @@ std::vector<std::unique_ptr<BaseTutorial>> CreateTutorials() {
     all.push_back(std::make_unique<CollectGoldTutorial>());
     all.push_back(std::make_unique<BuySecondUnitTutorial>());
     all.push_back(std::make_unique<MergeTutorial>());
+    all.push_back(std::make_unique<UpgradeTentTutorial>());
+    all.push_back(std::make_unique<NextChunkTutorial>());
+    all.push_back(std::make_unique<PortalTutorial>());
 
     // The later levels
 

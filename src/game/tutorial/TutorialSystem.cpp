@@ -10,6 +10,7 @@
 #include "game/level/GameLevel.h"
 #include "game/save/SaveLoadService.h"
 #include "game/tutorial/TutorialRegistry.h"
+#include "game/ui/meta/offers/OfferPopup.h"
 
 #include <filesystem>
 
@@ -30,6 +31,8 @@ bool TryActivateOffer() {
     if (Data::Battle().UiButtons.UiButtonsDisabled)
         return false;
     const std::optional<std::string> id = Service::OffersService().TryActivateOffer();
+    if (id)
+        OfferPopup::Announce(*id);
     return id.has_value();
 }
 

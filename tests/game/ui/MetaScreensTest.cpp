@@ -19,6 +19,7 @@ class MetaScreensTest : public Testing::BattleTest {
 protected:
     void Start() {
         Options.Ads = Drive::AdMode::On;
+        DropTutorials();
         Launch();
         Do("ready");
     }

@@ -61,8 +61,8 @@ void CheckGameLinks(const Subject& asset, GameConfig& config) {
     LinkWalk::Visit(asset, config);
     asset.Require(config.BafferPrefab && config.EnemyRewardPrefab && config.EnemyHummerRewardPrefab &&
                       config.EnemyCrystalRewardPrefab && config.ChestRewardPrefab && config.PortalBoxPrefab &&
-                      config.StagecoachBox,
-                  "the princess, the four pickups and the two boxes each need a template");
+                      config.StagecoachBox && config.TutorialFingerPrefab,
+                  "the princess, the four pickups, the two boxes and the finger each need a template");
     const auto warriors = std::ranges::find(config.UnitGrades, UnitType::Shapeshifter, &WarriorGradesConfig::Type);
     if (!asset.Require(warriors != config.UnitGrades.end(), "there are no grades of warriors"))
         return;

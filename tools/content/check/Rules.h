@@ -26,6 +26,9 @@ void CheckBank(Inspection& inspection);
 void CheckWheel(Inspection& inspection);
 void CheckOffers(Inspection& inspection);
 
+// TutorialRules.cpp
+void CheckTutorials(Inspection& inspection);
+
 // AssetRules.cpp
 void CheckField(Inspection& inspection);
 void CheckLinks(Inspection& inspection);
@@ -35,7 +38,7 @@ void CheckSounds(Inspection& inspection);
 inline constexpr Rule AllRules[] = {
     CheckSettings, CheckWarriors, CheckEnemies, CheckBuildings, CheckLevelList, CheckLevels,
     CheckPortal,   CheckCards,    CheckPerks,   CheckChests,    CheckBank,      CheckWheel,
-    CheckOffers,   CheckField,    CheckLinks,   CheckTemplates, CheckSounds,
+    CheckOffers,   CheckField,    CheckLinks,   CheckTemplates, CheckSounds,    CheckTutorials,
 };
 
 } // namespace Quillmere::Content

@@ -1,6 +1,7 @@
 #include "game/frame/tables/Tables.h"
 #include "game/sdk/ads/InterstitialPopup.h"
 #include "game/sdk/ads/RateUsPopup.h"
+#include "game/tutorial/guides/DestroyableObjectUITutorial.h"
 #include "game/tutorial/guides/TutorialMessage.h"
 #include "game/ui/framework/Panels.h"
 #include "game/ui/framework/UiManager.h"
@@ -96,6 +97,7 @@ void MapPanels(UiManager& ui) {
 
     // Tutorials
     ui.AddMapping<TutorialMessage>(Panels::TutorialMessage);
+    ui.AddMapping<DestroyableObjectUITutorial>(Panels::DestroyableUITutorial);
 
     // Developer tools
 }

@@ -41,6 +41,16 @@ auto GoldOnField(World& world) {
     return world.Filter<FieldRewardComponent, GoldRewardComponent>(Without<BuildingComponent, GatesComponent>);
 }
 
+// The first gold can be snatched in the very frame in which it falls, before it is made worth a warrior. The one
+// warrior, who may not be dragged yet, then has no way to earn the rest.
+bool HasSnatchedFirstGold(World& world) {
+    const auto isFirstEnemy = [](const PositionComponent& at) {
+        return at.Position == MoveUnitTutorial::EnemyPosition;
+    };
+    return world.Any<TutorialDisableUnitDragComponent>() && GoldOnField(world).IsEmpty() &&
+           !world.Filter<EnemyComponent, PositionComponent>().Any(isFirstEnemy);
+}
+
 void ShowSwipe(Vector2Int from, Vector2Int to) {
     Service::TutorialService().StartFingerMoveAnimation(FieldCells::CentreOf(from), FieldCells::CentreOf(to), {0, 0});
 }
@@ -49,6 +59,11 @@ void ShowSwipe(Vector2Int from, Vector2Int to) {
 class PressBuyButtonStep : public TutorialSequenceStep {
 protected:
     using TutorialSequenceStep::TutorialSequenceStep;
+
+    static void GivePrice() {
+        if (!CanPayWarrior())
+            Data::Battle().Empty.MoneyCount.Set(Data::Battle().Empty.WarriorCost);
+    }
 
     static void AskForPurchase(std::string_view textKey) {
         LockButtons();
@@ -78,10 +93,9 @@ private:
     }
 
     void Show(World& world) override {
-        EmptyBattle& battle = Data::Battle().Empty;
         // A crash right after the purchase brings the player here with a warrior, who must not be paid for twice.
-        if (!CanPayWarrior() && WarriorCount(world) == 0)
-            battle.MoneyCount.Set(battle.WarriorCost);
+        if (WarriorCount(world) == 0)
+            GivePrice();
         AskForPurchase("UI.Tutorial.Text.Step1");
     }
 };
@@ -137,8 +151,7 @@ private:
 
     void Release(World& world) override {
         UnlockButtons();
-        // The first gold can be snatched in the frame it falls. Then this step comes after the merge, and nothing else
-        // would give the dragging back.
+        // After snatched gold this step comes later than the merge, which would have given the dragging back.
         if (BaseTutorial::IsCompleted(TutorialIds::Merge))
             world.Destroy(_dragLock);
     }
@@ -175,7 +188,10 @@ public:
 
 private:
     void Apply(World& world) override { Service::TutorialService().UnblockField(world); }
-    void Show(World&) override { AskForPurchase("UI.Tutorial.Text.Step4"); }
+    void Show(World&) override {
+        GivePrice();
+        AskForPurchase("UI.Tutorial.Text.Step4");
+    }
 };
 
 class MergeTutorialStep final : public TutorialSequenceStep {
@@ -255,7 +271,7 @@ BuySecondUnitTutorial::BuySecondUnitTutorial() : BaseTutorial(TutorialIds::BuySe
 }
 
 bool BuySecondUnitTutorial::CanStart(World& world) {
-    return WarriorCount(world) == 1 && CanPayWarrior();
+    return WarriorCount(world) == 1 && (CanPayWarrior() || HasSnatchedFirstGold(world));
 }
 
 bool BuySecondUnitTutorial::CanFinish(World& world) {
