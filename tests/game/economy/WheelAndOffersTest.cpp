@@ -1,4 +1,5 @@
 #include "EconomyTest.h"
+#include "game/components/RewardComponents.h"
 #include "game/config/FortuneWheelConfig.h"
 #include "game/economy/offers/OffersService.h"
 #include "game/economy/offers/PurchaseRewardLogic.h"
@@ -61,6 +62,18 @@ TEST_F(OfferFlow, ADueOfferWaitsForAPlaceAndThenStartsFromTheQueue) {
     Data::Battle().Empty.BoxCount = 0;
     Game().Away(offers.GetOfferSecondsLeft("starter_pack"));
     EXPECT_EQ(offers.TryActivateOffer(), "daily_pack");
+}
+
+TEST_F(OfferFlow, APortalBoxThatBeginsAnOfferOpensItsPopup) {
+    World& world = Start();
+    Data::Meta().CurrentLevel.Set(4);
+    Data::Battle().Empty.BoxCount = 3;
+    Game().Away(600);
+    Settle();
+    Game().Wait(3);
+    TapCell(world.Get<PositionComponent>(world.First<PortalRewardBoxComponent>()).Position);
+    Settle();
+    EXPECT_THAT(Texts("OfferBeginnerPack", "HeaderText"), testing::ElementsAre("Starter Pack"));
 }
 
 TEST_F(OfferFlow, EverySpanOfTimeLeftHasAText) {

@@ -1,12 +1,12 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/config/OfferConfig.h"
+#include "game/economy/income/BuildingIncomeService.h"
 #include "game/economy/offers/OffersService.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/meta/offers/OfferAppearance.h"
 #include "game/ui/meta/offers/OfferPopup.h"
 #include "game/ui/meta/offers/OfferRewardViews.h"
 #include "support/BattleTest.h"
-#include "game/economy/income/BuildingIncomeService.h"
 
 namespace Quillmere {
 namespace {
@@ -24,8 +24,8 @@ class Bank : public Testing::BattleTest {
 protected:
     // In level 3, with one free chest waiting, and a tent as all that is on the field.
     void Start(int crystals, Drive::AdMode ads = Drive::AdMode::On) {
-        SetPreferences(
-            fmt::format(R"({{"Meta.CurrentLevel": 3, "Meta.CurrentLevelIndx": 2, "Meta.CrystalsCount": {}}})", crystals));
+        SetPreferences(fmt::format(
+            R"({{"Meta.CurrentLevel": 3, "Meta.CurrentLevelIndx": 2, "Meta.CrystalsCount": {}}})", crystals));
         SetAsset("Configs/Balance/bank_config.json", R"({
             "Chests": [{"ChestId": "wooden", "ChestType": 0, "AnalyticsPlace": "free"},
                        {"ChestId": "silver", "ChestType": 1, "CrystalsCost": 40, "AnalyticsPlace": "silver"},
@@ -68,8 +68,9 @@ protected:
 
     void LeaveChestScreen() {
         ASSERT_THAT(Drive::ShownScreens(), ElementsAre("MainScreen", "BankScreen", "RewardScreen"));
-        Service::UiManager().Hide(Panels::RewardScreen);
-        Settle();
+        const auto canClose = [](const auto& button) { return button.Id == "RewardChest_Close" && button.Reachable; };
+        Game().WaitUntil([&] { return std::ranges::any_of(Drive::ShownButtons(), canClose); }, 20);
+        Press("RewardChest_Close");
     }
 
     // How many of the reports since the last call mention that text.
@@ -316,7 +317,7 @@ TEST_F(OfferScreens, EveryOfferFitsItsPopupAndItsCardAndTheShelfFollowsThem) {
     const auto shelf = [] {
         std::vector<std::string> texts;
         if (GameObject* offers = Service::UiManager().RootTransform().FindDescendant("OfferShelf"))
-            for (GameObject* card : offers->FindDescendant("CardRoot")->Children())
+            for (const auto& card : offers->FindDescendant("CardRoot")->Children())
                 texts.emplace_back(card->FindDescendant("DescriptionText")->RequireComponent<Label>().Text());
         return texts;
     };

@@ -33,6 +33,7 @@ void BankChestPopupBase::Setup(const BankChest& chest) {
     Localise("Title", visual.LocalisationKey);
     Localise("Header", HeaderLocale());
     Bind<ImageBind>("Icon").SetSprite(visual.UiSprite);
+    AddSubpanel<ChestRewardAppearance>("RewardRoot")->Setup(chest.Reward);
     SetupButtons();
     StartShowAnimation();
 }
@@ -40,7 +41,7 @@ void BankChestPopupBase::Setup(const BankChest& chest) {
 void BankChestPopupBase::ApplyChestReward(Publisher::SourceType analyticsSourceType) {
     ClaimChestOutsideTheField(_chest.Carrier, Config().ChestId, ItemsSourcesNames::Bank, Config().AnalyticsPlace,
                               analyticsSourceType);
-    Service::GlobalEvent().Dispatch(ChestScreenShown{});
+    Service::UiManager().Show<RewardChestScreen>(Panels::RewardScreen)->Setup(_chest.Reward, false, "", false);
 }
 
 void BankFreeChestPopup::OnInit() {

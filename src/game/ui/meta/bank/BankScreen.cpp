@@ -74,19 +74,19 @@ void BankScreen::BuildShelves() {
     BankCardShelf& chests = AddCardShelf(BankShelfType::Chests, "UI.BankTitle.Chests");
     for (const BankChestsData& chest : config.Chests()) {
         if (chest.ChestType == BankChestType::Free)
-            chests.CreateCard().SetupFreeChestCard().Setup(chest);
+            chests.CreateFreeBankCard().Setup(chest);
         else
-            chests.CreateCard().SetupChest(chest.ChestType).Setup(chest);
+            chests.CreateBankCard(chest.ChestType).Setup(chest);
     }
     BankCardShelf& skips = AddCardShelf(BankShelfType::TimeSkipper, "UI.Shop.TimerSkipper");
     for (const BankTimeSkipper& skip : config.TimeSkippers())
-        skips.CreateCard().SetupTimeSkipper().Setup(skip);
+        skips.CreateBankTimeSkipperCard().Setup(skip);
     BankCardShelf& hammers = AddCardShelf(BankShelfType::Hammers, "UI.BankTitle.Hammers");
     for (const BankHammersData& pack : config.Hammers())
-        hammers.CreateCard().SetupHammers().Setup(pack);
+        hammers.CreateBankCard().Setup(pack);
     BankCardShelf& crystals = AddCardShelf(BankShelfType::Crystals, "UI.BankTitle.Gems");
     for (const BankCrystalsInappData& pack : config.Crystals())
-        crystals.CreateCard().SetupCrystals().Setup(pack);
+        crystals.CreateCrystalsCard().Setup(pack);
 }
 
 OffersShelf* BankScreen::FindOffersShelf() const {

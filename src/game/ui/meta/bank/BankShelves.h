@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/ui/framework/PanelController.h"
+#include "game/ui/meta/bank/BankCards.h"
 
 namespace Quillmere {
 
-class BankCard;
 class OfferBankCard;
 
 // A header with cards below it.
@@ -18,7 +17,14 @@ public:
 // A shelf of goods of one kind.
 class BankCardShelf final : public BankShelfBase {
 public:
-    // A blank card after the others.
+    // Each adds a card after the others, and gives its look, which is still to be set up.
+    BankCardCrystals& CreateCrystalsCard() { return CreateCard().SetupCrystals(); }
+    BankChestCardBase& CreateBankCard(BankChestType type) { return CreateCard().SetupChest(type); }
+    FreeChestCard& CreateFreeBankCard() { return CreateCard().SetupFreeChestCard(); }
+    BankHammersCard& CreateBankCard() { return CreateCard().SetupHammers(); }
+    BankTimeSkipperCard& CreateBankTimeSkipperCard() { return CreateCard().SetupTimeSkipper(); }
+
+private:
     BankCard& CreateCard();
 };
 

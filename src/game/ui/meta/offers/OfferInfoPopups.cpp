@@ -15,6 +15,8 @@ void ChestInfoPopup::Setup(ChestOfferReward& reward, std::string_view offerId) {
     const ChestVisualData& visual = Data::Configs().ChestVisualConfig->GetVisualForChest(reward.ChestId);
     Localise("Header", visual.LocalisationKey);
     Bind<ImageBind>("Icon").SetSprite(visual.UiSprite);
+    AddSubpanel<ChestRewardAppearance>("RewardRoot")
+        ->Setup(Service::ChestService().CreateRewardFromChest(reward.ChestId, reward.ReserveEntity()));
     StartShowAnimation();
 }
 
