@@ -67,7 +67,7 @@ TEST_F(OfferFlow, ADueOfferWaitsForAPlaceAndThenStartsFromTheQueue) {
 TEST_F(OfferFlow, APortalBoxThatBeginsAnOfferOpensItsPopup) {
     World& world = Start();
     Data::Meta().CurrentLevel.Set(4);
-    Data::Battle().Empty.BoxCount = 3;
+    Data::Battle().Empty.BoxCount = 2;
     Game().Away(600);
     Settle();
     Game().Wait(3);
