@@ -17,6 +17,7 @@ gtest_discover_tests(quillmere-tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PR
 if(NOT QUILLMERE_SANITIZE)
     add_test(NAME Window COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1024x24"
                                  ${PROJECT_SOURCE_DIR}/tests/host/window-test ${PROJECT_BINARY_DIR})
+    add_test(NAME Drive COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/drive-test ${PROJECT_BINARY_DIR})
 endif()
 
 quillmere_program(quillmere-benchmarks benchmarks)

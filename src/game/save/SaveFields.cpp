@@ -1,10 +1,18 @@
 #include "game/save/SaveFields.h"
 
+#include <cmath>
+
 namespace Quillmere::SaveFields {
 namespace {
 
 constexpr std::int64_t TimeLimit = std::int64_t{1} << 53;
 constexpr int CellLimit = 1 << 15;
+
+template <std::floating_point T>
+T ReadFinite(BinaryReader& reader) {
+    const T number = reader.Read<T>();
+    return std::isfinite(number) ? number : 0;
+}
 
 void WriteList(BinaryWriter& writer, const auto& items) {
     WriteCount(writer, items.size());
@@ -61,6 +69,14 @@ void Read(BinaryReader& reader, std::int64_t& utcMilliseconds) {
 void Read(BinaryReader& reader, Vector2Int& cell) {
     ReadAll(reader, cell.x, cell.y);
     cell = glm::clamp(cell, -CellLimit, CellLimit);
+}
+
+void Read(BinaryReader& reader, float& number) {
+    number = ReadFinite<float>(reader);
+}
+
+void Read(BinaryReader& reader, double& number) {
+    number = ReadFinite<double>(reader);
 }
 
 void Read(BinaryReader& reader, std::string& text) {

@@ -28,6 +28,9 @@ void Read(BinaryReader& reader, T& value) {
 // without overflow.
 void Read(BinaryReader& reader, std::int64_t& utcMilliseconds);
 void Read(BinaryReader& reader, Vector2Int& cell);
+// What is not a finite number reads as 0. It would never recover, and every later save would hand it on.
+void Read(BinaryReader& reader, float& number);
+void Read(BinaryReader& reader, double& number);
 void Read(BinaryReader& reader, std::string& text);
 void Read(BinaryReader& reader, LargeNumber& number);
 void Read(BinaryReader& reader, Observable<int>& value);

@@ -2,8 +2,10 @@
 #include "game/components/BuildingComponents.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/FieldComponents.h"
+#include "game/components/RewardComponents.h"
 #include "game/components/SessionComponents.h"
 #include "game/components/StageComponents.h"
+#include "game/components/UnitComponents.h"
 #include "game/config/EnemyConfig.h"
 #include "game/config/GameConfig.h"
 #include "game/data/Data.h"
@@ -58,6 +60,38 @@ TEST_F(LevelSetup, ObjectsTakeTheirCellsAndTheFreeOnesBeforeTheGatesGetPlaces) {
     EXPECT_TRUE((world.Has<HealthComponent, TowerComponent>(Named("building_0_3"))));
 
     EXPECT_EQ(FieldCells::CellAt({3.5f, 0, 2.5f}), Cell(2, 4));
+}
+
+TEST_F(LevelSetup, SpecialObjectsBringWhatTheirTemplatesAndTheLevelSay) {
+    SetAsset("Configs/Balance/levels_config.json",
+             R"({"LevelList": [{"LevelPrefab": "Level_1", "GlobalEnemyLevelModifier": 2}]})");
+    World& world = StartBattle(R"({
+        "biome": "Meadow",
+        "legend": {"X": {"object": "GatesBoss", "chest": "royal"}, "K": {"object": "Catapult"},
+                   "C": {"object": "Cage", "level": 4}, "p": {"object": "Plant", "weakens": 3},
+                   "o": {"object": "Rock", "clears": true}},
+        "map": ["+ + + X + + +",
+                "p . d . C . o",
+                ". . . . . . .",
+                "B . . . . . K"]})");
+
+    const Entity boss = Named("gates_3_3");
+    EXPECT_TRUE(world.Has<GatesBossComponent>(boss));
+    EXPECT_EQ(world.Get<ChestComponent>(boss).Chest(), "royal");
+    EXPECT_THAT(world.Get<ClearOnStageCompleteComponent>(boss).TilePositions, testing::Contains(Cell(2, 6)));
+    const EnemyPlantComponent& plant = Of<EnemyPlantComponent>("enemy_2_0");
+    EXPECT_EQ(std::pair(plant.LevelToDecrease, plant.BossId), std::pair(3, world.Get<IdComponent>(boss).Id));
+    EXPECT_EQ(Of<DynamiteRewardComponent>("enemy_2_2").BombId, "dynamite");
+
+    // The modifiers raise the level that a cage shows, but not its health.
+    EXPECT_EQ(Of<LevelComponent>("cage_2_4").Level, 6);
+    EXPECT_EQ(Of<InitialLevelAnalyticsComponent>("cage_2_4").Level, -4);
+    EXPECT_EQ(Of<HealthComponent>("cage_2_4").MaxHealth, Data::Configs().EnemyConfig->GetEnemyHealth("cage", 4));
+
+    EXPECT_TRUE(world.Has<BafferBoxComponent>(Named("free_box_0_0")));
+    const Entity catapult = world.First<CatapultComponent>();
+    EXPECT_TRUE(world.Has<MoveOnStageUnlockComponent>(catapult) && !world.Has<PersistentIdComponent>(catapult));
+    EXPECT_TRUE(world.Get<CatapultObjectLinksComponent>(catapult).BulletContainer);
 }
 
 TEST_F(LevelSetup, BuildingsAreNamedByRowAndColumnAndThenFromTheFallbacks) {

@@ -311,5 +311,31 @@ TEST_F(BattleSave, LongRunOfCorruptedSavesIsRefusedOrPlayedOn) {
     Errors.Take();
 }
 
+// Chance hardly ever makes the numbers that do the most harm.
+TEST_F(BattleSave, LongRunOfExtremeNumbersAnywhereInASaveIsPlayedOn) {
+    Begin();
+    FillField();
+    Restart(); // Turns the warrior's request into a warrior, and starts the timers.
+    const Bytes whole = RootExtension::WriteData(BattleWorld());
+    // The largest integer, which is no number as a float; and the smallest.
+    for (const Bytes& extreme : {Testing::FromHex("ffffff7f"), Testing::FromHex("00000080")}) {
+        for (std::size_t place = 0; place + extreme.size() <= whole.size(); ++place) {
+            Bytes bytes = whole;
+            std::ranges::copy(extreme, bytes.begin() + place);
+            try {
+                RootExtension::ReadData(bytes);
+            } catch (const FormatError&) {
+                continue;
+            }
+            Storage::Current().WriteSave(bytes);
+            Scene::Current().Load(Scenes::Game);
+            Game().Frames(5);
+            EXPECT_LT(BattleWorld().EntityCount(), 1000) << place;
+            EXPECT_TRUE(std::isfinite(Data::Battle().Empty.CameraContainer->Position().z)) << place;
+        }
+    }
+    Errors.Take();
+}
+
 } // namespace
 } // namespace Quillmere

@@ -46,6 +46,15 @@ TEST_F(Pools, HandOutWhatCameBackLastAndNeverToTwoOwners) {
     EXPECT_THAT(Spawn("Plain"), testing::Not(testing::AnyOf(nullptr, first, second, destroyed)));
 }
 
+TEST_F(Pools, PreloadingCountsThoseThatWaitAlready) {
+    ReturnToPool(Spawn("Plain"));
+    Service::Pool().PreloadItem("Plain", 3);
+    const GameObject& shelf = *Scene::Current().Root().FindChild("Pool")->FindChild("Plain");
+    EXPECT_EQ(shelf.ChildCount(), 3);
+    Spawn("Plain");
+    EXPECT_EQ(shelf.ChildCount(), 2);
+}
+
 TEST_F(Pools, TimedItemsReturnByThemselvesAndComeBackAtTheirOwnScale) {
     for (const auto& [type, scale] : {std::pair("Timed", 1.0f), {"Sparks", 2.0f}}) {
         GameObject* item = Spawn(type);

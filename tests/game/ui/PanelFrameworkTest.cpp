@@ -1,6 +1,7 @@
 #include "drive/UiQueries.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/config/UiPrefabs.h"
@@ -8,6 +9,8 @@
 #include "game/services/Timer.h"
 #include "game/ui/framework/BasePopup.h"
 #include "game/ui/framework/FullScreenPanelController.h"
+#include "game/ui/framework/TestSubpanel.h"
+#include "game/ui/framework/UiComponents.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/framework/UiUtils.h"
 #include "support/BattleTest.h"
@@ -229,6 +232,57 @@ TEST_F(PanelFramework, ElementsAreFoundByNameAndAFailedBindIsHarmless) {
     Game().Frames(1);
     toggle.SetValue(true, false);
     EXPECT_THAT(changes, ElementsAre(false));
+}
+
+TEST_F(PanelFramework, BindsPassValuesAndEventsBetweenAControllerAndItsWidgets) {
+    Start();
+    const Panel& panel = Panel::Of(Make(R"({"children": [
+        {"name": "Slider", "template": "Prefabs/Ui/Slider", "CanvasGroup": {}},
+        {"name": "List", "GameObjectArray": ["Marker", "Slider"]},
+        {"name": "Marker", "AnimationMarkerTrigger": {},
+         "Animator": {"states": {"Idle": {"length": 1, "events": [[0.1, "TriggerWithId", "other"], [0.2, "Trigger"]]}}}}]})"));
+
+    panel.Bind<SliderBind>("Slider").SetValue(0.25f);
+    panel.Bind<CanvasGroupBind>("Slider").SetAlpha(0.5f);
+    EXPECT_EQ(panel.Bind<SliderBind>("Slider").Value(), 0.25f);
+    EXPECT_EQ(panel.Bind<CanvasGroupBind>("Slider").Alpha(), 0.5f);
+
+    const auto markers = panel.Bind<GameObjectArrayBind>("List").GetComponents<AnimationMarkerTrigger>();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_TRUE(markers[0] && !markers[1]) << "an object without the component keeps its slot";
+
+    int marks = 0;
+    panel.Bind<AnimationMarkerBind>("Marker").Triggered += {this, [&] { ++marks; }};
+    Game().Wait(0.3);
+    EXPECT_EQ(marks, 1);
+}
+
+TEST_F(PanelFramework, TheSampleSubpanelCountsAndSwitchesTheSounds) {
+    Start();
+    Panel& panel = Panel::Of(Make(R"({"Rect": [1000, 1000], "children": [
+        {"name": "AddButton", "template": "Prefabs/Ui/Button", "Rect": ["center", 0, 400, 300, 150]},
+        {"name": "SubtractButton", "template": "Prefabs/Ui/Button", "Rect": ["center", 0, 200, 300, 150]},
+        {"name": "ShowButton", "template": "Prefabs/Ui/Button", "Rect": ["center", 0, -200, 300, 150]},
+        {"name": "HideButton", "template": "Prefabs/Ui/Button", "Rect": ["center", 0, -400, 300, 150]},
+        {"name": "TestInput", "template": "Prefabs/Ui/InputField"},
+        {"name": "CounterLabel", "Label": "0"}, {"name": "TestObject"}]})"));
+    PanelController::Attach<TestSubpanel>(panel);
+    Game().Frames(1);
+    for (const char* button : {"Add", "Add", "Subtract", "Hide"})
+        Do(fmt::format("press TestSubpanel_{}", button));
+    EXPECT_EQ(panel.Bind<LabelBind>("CounterLabel").Text(), "1");
+    EXPECT_FALSE(panel.Element("TestObject")->IsActiveSelf() || Data::Settings().SoundEnabled.Value());
+
+    const auto input = panel.Bind<InputBind>("TestInput");
+    std::string heard;
+    input.Changed += {this, [&](const std::string& text) { heard += "changed " + text; }};
+    input.Submited += {this, [&](const std::string& text) { heard += ", submitted " + text; }};
+    Do("tap 270 480");
+    Input::PushText("a");
+    Game().Frames(1);
+    Input::PushKey(Key::Enter);
+    Game().Frames(1);
+    EXPECT_EQ(heard, "changed a, submitted a");
 }
 
 TEST_F(PanelFramework, ScrollTargetsStayInRange) {

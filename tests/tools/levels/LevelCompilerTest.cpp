@@ -2,6 +2,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Resources.h"
+#include "game/config/LevelPrefabsConfig.h"
+#include "game/data/Data.h"
 #include "support/ErrorLog.h"
 
 #include <fmt/ranges.h>
@@ -30,6 +32,16 @@ protected:
 };
 
 TEST_F(LevelCompilerTest, RefusesALevelThatBreaksARuleAndNamesTheCell) {
+    for (const auto& [name, field] :
+         {std::pair("OwnedTower", R"("_ownedByPlayer": true)"), {"SolidTower", R"("_obstacleMask": [])"}}) {
+        const std::string path = fmt::format("Test/{}", name);
+        Resources::Override(
+            path + ".json",
+            fmt::format(R"({{"template": "Prefabs/Level/Buildings/Tower", "Building": {{{}}}}})", field));
+        Quillmere::Data::Configs().LevelPrefabsConfig->Prefabs.emplace_back(path);
+    }
+    Quillmere::Data::Configs().LevelPrefabsConfig->Init();
+
     const std::vector<std::string> sound = {
         "+G+++", // 10
         ".....", // 9
@@ -56,8 +68,12 @@ TEST_F(LevelCompilerTest, RefusesALevelThatBreaksARuleAndNamesTheCell) {
         {{{5, "+G++G"}}, "", "row 5, column 4: the object reaches beyond"},
         {{{1, "....."}, {0, "....."}}, "", "exactly one tent"},
         {{{10, "....."}, {5, "....."}}, "", "needs gates"},
+        {{{1, "++.++"}, {0, "T+.T+"}}, "", "exactly one tent"},
+        {{{2, "++..."}, {1, "T+..."}, {0, "+G+++"}}, "", "row 0, column 1: gates cannot stand on row 0"},
         {{{5, "+X+++"}}, R"("X": {"object": "Gates"})", "row 5, column 1: gates need a chest"},
         {{{4, "X...."}}, R"("X": {"object": "Tower", "chest": "wooden"})", "row 4, column 0: a tower cannot hold"},
+        {{{4, "X...."}}, R"("X": {"object": "OwnedTower"})", "row 4, column 0: a tower must start as the enemy's"},
+        {{{4, "X...."}}, R"("X": {"object": "SolidTower"})", "row 4, column 0: a tower needs a place"},
         {{{6, ".o..."}}, "", "row 6, column 1: \"Tent\" moves here"},
         {{{8, "ooo.."}, {7, "..ooo"}}, "", "row 7, column 0: the two rows after the tent must be mostly free"},
         {{{4, "ooooo"}}, "", "row 5, column 1: no attack reaches this"},

@@ -136,6 +136,7 @@ void WarriorButtonSubpanel::OnPress() {
     Service::AnalyticsService().SendOutcomeGold(battle.MoneyCount.Value().Value(), battle.WarriorCost.Value(),
                                                 ItemTypes::Unit, ItemsNames::Unit, "");
     battle.WarriorsBought.Set(battle.WarriorsBought.Value() + 1);
+    battle.NeedSave = true;
     if (const int level = Shop().CurrentWarriorLevel(); level != oldLevel)
         ReportShopLevel(oldLevel, level);
     Service::AudioManager().Play(Sounds::WarriorBuy);
