@@ -92,6 +92,9 @@ protected:
         Drive::Press(Game(), button);
         Settle();
     }
+    static bool CanPress(std::string_view id) {
+        return std::ranges::any_of(Drive::ShownButtons(), [&](const auto& it) { return it.Id == id && it.Reachable; });
+    }
     // Taps where the button is twice in quick succession, as an impatient player does.
     void PressTwice(std::string_view button) {
         const std::vector<Drive::ShownButton> buttons = Drive::ShownButtons();

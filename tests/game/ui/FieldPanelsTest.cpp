@@ -5,6 +5,7 @@
 #include "game/components/StageComponents.h"
 #include "game/config/BuildingConfig.h"
 #include "game/config/CardsConfig.h"
+#include "game/config/UiPrefabs.h"
 #include "game/economy/chests/ChestService.h"
 #include "game/economy/income/BuildingIncomeService.h"
 #include "game/field/units/UnitService.h"
@@ -60,9 +61,6 @@ protected:
     static int LevelOf(Entity building) { return BattleWorld().Get<BuildingComponent>(building).LocalLevel.Value(); }
     static std::string TopScreen() { return Drive::ShownScreens().back(); }
 
-    static bool CanPress(std::string_view id) {
-        return std::ranges::any_of(Drive::ShownButtons(), [&](const auto& it) { return it.Id == id && it.Reachable; });
-    }
     static RewardData ChestOf(Entity owner) {
         return Service::ChestService().CreateRewardFromChest(BattleWorld().Get<ChestComponent>(owner).Chest(), owner);
     }
@@ -91,6 +89,17 @@ protected:
         PressTwice(ClaimBuilding);
     }
 };
+
+// A missing element or text is a logged error.
+TEST_F(FieldPanels, EveryPanelFindsItsElementsAndTexts) {
+    Start();
+    UiManager& ui = Service::UiManager();
+    for (const auto& [id, link] : Data::Configs().Ui->PanelPrefabLinks) {
+        EXPECT_TRUE(ui.Show(id)) << id;
+        ui.Hide(id);
+        EXPECT_THAT(Errors.Take(), IsEmpty()) << id;
+    }
+}
 
 TEST_F(FieldPanels, BadgesAndHealthBarsFollowTheFight) {
     World& world = Start();
