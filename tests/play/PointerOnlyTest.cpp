@@ -47,7 +47,7 @@ protected:
 
 TEST_P(PointerOnly, ALongLevelIsWonThroughEveryPanel) {
     SetAsset("Configs/Balance/portal_config.json", R"({
-        "BoxCreatePeriodMin": 5, "BoxCreatePeriodMax": 5, "PoolRestorePeriod": 100,
+        "BoxCreatePeriodMin": 3000, "BoxCreatePeriodMax": 3000, "PoolRestorePeriod": 100,
         "RewardsByLevels": [{"StartLevel": 1, "RewardsGroups": [{"GroupId": "g", "Rewards": [
             {"Id": "a", "Type": "Warrior", "MinValue": 4, "MaxValue": 4, "IsForAds": true}]}]}]})");
     SetPreferences(R"({"Meta.CurrentLevel": 3})");
@@ -66,10 +66,10 @@ TEST_P(PointerOnly, ALongLevelIsWonThroughEveryPanel) {
 
     Game().Away(3600);
     PressWhenShown("BasePopup_CloseButton");
+    Press("MainScreen_Warrior");
     const double gold = Gold();
     Press("ProduceBuildingUi_Upgrade");
     EXPECT_LT(Gold(), gold);
-    Press("MainScreen_Warrior");
 
     Await([&] { return world.Any<PortalRewardBoxComponent>(Without<TemporaryBlockedTileComponent>); });
     TapCell(world.Get<PositionComponent>(world.First<PortalRewardBoxComponent>()).Position);
@@ -92,8 +92,9 @@ TEST_P(PointerOnly, ALongLevelIsWonThroughEveryPanel) {
     PressWhenShown("ClaimGatesRewardSubpanel_Claim");
     TakeChest("FinalGatesRewardPopup_Claim");
 
-    Await([] { return Data::Battle().LoadedLevelName == "Level_2"; });
-    EXPECT_EQ(Data::Meta().CurrentLevel.Value(), 4);
+    Await([] { return Data::Meta().CurrentLevel.Value() == 4; });
+    Do("ready");
+    EXPECT_EQ(Warriors(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PointerOnly,

@@ -259,6 +259,14 @@ TEST_F(FieldPanels, AClaimLeavesOtherBrokenGatesTheirChestAndTheLastWinsTheLevel
     EXPECT_EQ(Hammers(), hammers);
 }
 
+TEST_F(FieldPanels, AChestFromTheFieldShowsWhatItPaid) {
+    Start().Create(FieldRewardComponent{.Claimed = true, .DestroyEntityOnClaim = true}, ChestRewardComponent{"silver"});
+    const double before = Hammers();
+    Await([] { return CanPress("RewardChest_Close"); });
+    EXPECT_THAT(Texts(Panels::RewardScreen, "TextDescription"),
+                Contains("x" + LargeNumber(Hammers() - before).ToString()));
+}
+
 TEST_F(FieldPanels, ChestsOpenOneAfterAnotherAndShowWhatFits) {
     Start();
     RewardData rich{.Soft = 999.99e15, .Hammer = 40};
