@@ -69,6 +69,7 @@ bool Session::WaitUntil(const std::function<bool()>& condition, double timeoutSe
 }
 
 void Session::Down(Point point) {
+    ++_touches;
     Input::Push({PointerEvent::Kind::Down, Flip(_pointer = point)});
     Frames(1);
 }

@@ -59,6 +59,8 @@ public:
     // Moves the pointer from where it is, in a straight line, frame by frame.
     void Glide(Point to, double seconds);
     void Drag(Point from, Point to);
+    // How often the pointer has gone down.
+    int Touches() const { return _touches; }
 
     // Pauses, moves the clock (backwards too), resumes, and steps one frame.
     void Away(double seconds);
@@ -91,6 +93,7 @@ private:
     std::int64_t _startMilliseconds;
     std::int64_t _frames = 0;
     Point _pointer{0};
+    int _touches = 0;
     std::vector<std::string> _errors;
     Recorder _recorder;
     std::unique_ptr<Quillmere::Application> _application;

@@ -1,6 +1,7 @@
 #include "drive/autoplay/AutoPlayer.h"
 
 #include "drive/Photographer.h"
+#include "drive/Pupil.h"
 #include "drive/UiQueries.h"
 #include "drive/autoplay/Errands.h"
 #include "engine/storage/Storage.h"
@@ -8,6 +9,7 @@
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
 #include "game/field/units/UnitService.h"
+#include "game/ui/framework/Panels.h"
 
 namespace Drive {
 namespace {
@@ -31,6 +33,12 @@ constexpr double LongestAbsenceInLevel = 72 * Hour;
 
 int CurrentLevel() {
     return Data::Meta().CurrentLevel.Value();
+}
+
+bool IsFieldCovered() {
+    return std::ranges::any_of(ShownScreens(), [](const std::string& id) {
+        return id != Panels::MainScreen && id != Panels::TutorialMessage;
+    });
 }
 
 int SumOfCardLevels() {
@@ -69,7 +77,7 @@ void AutoPlayer::PlayLevel() {
     LevelRecord& record = _records.emplace_back(LevelRecord{.Level = CurrentLevel()});
     const double start = _fieldSeenAt = Now();
     const double awayBefore = _awaySeconds;
-    const int gesturesBefore = _hand.Gestures();
+    const int touchesBefore = _session.Touches();
     const int cardLevelsBefore = SumOfCardLevels();
     double stageStart = start;
     double lastDeed = start;
@@ -87,7 +95,7 @@ void AutoPlayer::PlayLevel() {
         if (Now() - _fieldSeenAt > LongestCover)
             GiveUp(fmt::format("it cannot get back to the field from [{}]", fmt::join(ShownScreens(), ", ")));
     }
-    record.Taps = _hand.Gestures() - gesturesBefore;
+    record.Taps = _session.Touches() - touchesBefore;
     record.CardUpgrades = SumOfCardLevels() - cardLevelsBefore;
 }
 
@@ -101,18 +109,20 @@ bool AutoPlayer::Step() {
 bool AutoPlayer::Act() {
     if (!Data::Battle().Empty.World)
         return false;
-    if (ShownScreens().size() > 1)
+    if (Pupil(_session).Obey()) {
+        _hand.Rest();
+        return true;
+    }
+    if (IsFieldCovered())
         return Errands::AnswerScreen(_hand);
-    if (Data::Battle().UiButtons.UiButtonsDisabled)
-        return false;
     _fieldSeenAt = Now();
     return PlayField();
 }
 
 bool AutoPlayer::PlayField() {
     // A move that fails may still have scrolled or opened something, so the next one starts from a fresh look.
-    const int before = _hand.Gestures();
-    const auto moved = [&](bool done) { return done || _hand.Gestures() != before; };
+    const int before = _session.Touches();
+    const auto moved = [&](bool done) { return done || _session.Touches() != before; };
     return moved(_steward.ClaimCapture()) || moved(_steward.Automate()) || moved(_army.CollectLoot()) ||
            moved(_steward.ClaimGates()) || moved(_army.Merge()) || moved(_army.Deploy()) || moved(RunErrand()) ||
            moved(_army.ThrowBomb()) || moved(_army.LeadPrincess()) || moved(_steward.Spend()) ||

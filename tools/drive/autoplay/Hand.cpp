@@ -112,7 +112,6 @@ bool Hand::PressSoon(std::string_view buttonId, const ButtonTest& isWanted) {
 }
 
 void Hand::Tap(Point point) {
-    ++_gestures;
     _session.Tap(point);
     _session.Wait(SecondsPerGesture - 4.0 / Session::FramesPerSecond);
 }
@@ -131,7 +130,6 @@ bool Hand::Carry(Vector2Int from, Vector2Int to) {
     const std::optional<Point> drop = PointOn(to, true);
     if (!grip || !drop)
         return false;
-    ++_gestures;
     _session.Drag(*grip, *drop);
     _session.Wait(SecondsPerGesture / 2);
     return true;
@@ -152,7 +150,6 @@ void Hand::Reveal(int firstRow, int lastRow) {
 }
 
 void Hand::Swipe(Point from, Point to) {
-    ++_gestures;
     _session.Down(from);
     _session.Glide(to, std::max<double>(std::abs(to.y - from.y) / Screen::Size().y / SwipeSpeed, SecondsPerGesture));
     _session.Wait(0.1);

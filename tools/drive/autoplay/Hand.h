@@ -35,7 +35,6 @@ public:
 
     // UTC seconds.
     double Clock() const { return static_cast<double>(_session.NowMilliseconds()) / 1000; }
-    int Gestures() const { return _gestures; }
 
 private:
     // Slowly enough that nothing glides on.
@@ -44,7 +43,6 @@ private:
     bool ScrollListTo(const Engine::GameObject& item);
 
     Session& _session;
-    int _gestures = 0;
 };
 
 } // namespace Drive
