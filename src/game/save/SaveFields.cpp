@@ -6,6 +6,7 @@ namespace Quillmere::SaveFields {
 namespace {
 
 constexpr std::int64_t TimeLimit = std::int64_t{1} << 53;
+constexpr int NumberLimit = 1 << 30;
 constexpr int CellLimit = 1 << 15;
 
 template <std::floating_point T>
@@ -62,6 +63,10 @@ void WriteCount(BinaryWriter& writer, std::size_t count) {
     writer.Write<std::int32_t>(static_cast<std::int32_t>(count));
 }
 
+void Read(BinaryReader& reader, int& number) {
+    number = std::clamp(reader.Read<std::int32_t>(), -NumberLimit, NumberLimit);
+}
+
 void Read(BinaryReader& reader, std::int64_t& utcMilliseconds) {
     utcMilliseconds = std::clamp(reader.Read<std::int64_t>(), -TimeLimit, TimeLimit);
 }
@@ -90,8 +95,8 @@ void Read(BinaryReader& reader, LargeNumber& number) {
     number = *parsed;
 }
 
-void Read(BinaryReader& reader, Observable<int>& value) {
-    value.Set(reader.Read<std::int32_t>());
+void Read(BinaryReader& reader, Observable<int>& localLevel) {
+    localLevel.Set(std::clamp(reader.Read<std::int32_t>(), 1, NumberLimit));
 }
 
 void Read(BinaryReader& reader, std::vector<std::string>& texts) {

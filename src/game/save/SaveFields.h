@@ -24,8 +24,9 @@ template <BinaryNumber T>
 void Read(BinaryReader& reader, T& value) {
     value = reader.Read<T>();
 }
-// Times and cells are brought into a range, far wider than any real one, in which the game can reckon with them
-// without overflow.
+// Levels, counters, times and cells are brought into a range, far wider than any real one, in which the game can reckon
+// with them without overflow.
+void Read(BinaryReader& reader, int& number);
 void Read(BinaryReader& reader, std::int64_t& utcMilliseconds);
 void Read(BinaryReader& reader, Vector2Int& cell);
 // What is not a finite number reads as 0. It would never recover, and every later save would hand it on.
@@ -33,7 +34,8 @@ void Read(BinaryReader& reader, float& number);
 void Read(BinaryReader& reader, double& number);
 void Read(BinaryReader& reader, std::string& text);
 void Read(BinaryReader& reader, LargeNumber& number);
-void Read(BinaryReader& reader, Observable<int>& value);
+// At least 1. Below that upgrades never grow dearer, so counting those that the gold buys would take seconds.
+void Read(BinaryReader& reader, Observable<int>& localLevel);
 void Read(BinaryReader& reader, std::vector<std::string>& texts);
 // The one collection whose count must not be negative.
 void Read(BinaryReader& reader, std::vector<Vector2Int>& mask);

@@ -315,6 +315,7 @@ TEST_F(BattleSave, LongRunOfCorruptedSavesIsRefusedOrPlayedOn) {
 TEST_F(BattleSave, LongRunOfExtremeNumbersAnywhereInASaveIsPlayedOn) {
     Begin();
     FillField();
+    Data::Battle().Empty.MoneyCount.Set(1e15);
     Restart(); // Turns the warrior's request into a warrior, and starts the timers.
     const Bytes whole = RootExtension::WriteData(BattleWorld());
     // The largest integer, which is no number as a float; and the smallest.
@@ -331,6 +332,9 @@ TEST_F(BattleSave, LongRunOfExtremeNumbersAnywhereInASaveIsPlayedOn) {
             Scene::Current().Load(Scenes::Game);
             Game().Frames(5);
             EXPECT_LT(BattleWorld().EntityCount(), 1000) << place;
+            for (auto [entity, building] : BattleWorld().Filter<BuildingComponent>())
+                EXPECT_THAT(building.LocalLevel.Value(),
+                            testing::AllOf(testing::Ge(1), testing::Lt(std::numeric_limits<int>::max())));
             EXPECT_TRUE(std::isfinite(Data::Battle().Empty.CameraContainer->Position().z)) << place;
         }
     }
