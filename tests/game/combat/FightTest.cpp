@@ -1,8 +1,11 @@
+#include "engine/animation/Animator.h"
 #include "game/combat/attack/AttackService.h"
 #include "game/combat/unattached/AttackAidSystems.h"
 #include "game/components/BuildingComponents.h"
 #include "game/components/StageComponents.h"
 #include "game/economy/TimeService.h"
+#include "game/services/GlobalEventDispatcher.h"
+#include "game/services/GlobalEvents.h"
 #include "support/CombatTest.h"
 
 #include <limits>
@@ -115,6 +118,29 @@ TEST_F(Fight, ABombWhoseCellIsTakenGoesToTheFirstFreeOne) {
     EXPECT_EQ(world.Get<LevelComponent>(On<BombComponent>({2, 0})).Level, 1);
 }
 
+TEST_F(Fight, EnemiesWhoAreYetToAppearAndWarriorsInTheAirEndWithTheBattle) {
+    SetLevel(Skirmish);
+    Launch();
+    Await([] { return Data::Exists() && Data::Battle().Empty.GameStarted.Value(); });
+    const auto isHidden = [](const AnimatorComponent& look) { return !look.Animator->Object().IsActiveSelf(); };
+    Service::CreateUnitService().CreateUnitRequestFromShop();
+    Game().Frames(2);
+    const auto enemies = BattleWorld().Filter<EnemyComponent, AnimatorComponent>();
+    const Entity late = enemies.Find(isHidden);
+    ASSERT_TRUE(late);
+    BattleWorld().Add<DestroyedComponent>(late);
+    Game().Frames(1);
+    ASSERT_TRUE(enemies.Any(isHidden));
+    ASSERT_TRUE(BattleWorld().Any<TemporaryBlockedTileComponent>());
+
+    Service::GlobalEvent().Dispatch(DebugMenuRestartEvent{});
+    Game().Wait(3);
+    Do("ready");
+    EXPECT_EQ(Warriors(), "");
+    EXPECT_FALSE(BattleWorld().Any<AnimationFinishedComponent>());
+    EXPECT_THAT(Errors.Take(), testing::IsEmpty());
+}
+
 TEST_F(Fight, GatesCanBeMadeToWaitForTheBuildingsBeforeThem) {
     World& world = StartBattle(Skirmish);
     const Entity gates = world.First<GatesComponent>();
@@ -139,6 +165,15 @@ TEST_F(Fight, ATargetCanBeChosenByTappingTheWarriorAndThenIt) {
     EXPECT_EQ(world.Get<SelectTargetUiComponent>(warrior).PossibleTargets.size(), 3u);
     click(Post);
     EXPECT_FALSE(world.Has<SelectTargetUiComponent>(warrior));
+
+    click(Post);
+    const auto isShownAfter = [&](float seconds) {
+        for (float passed = 0; passed < seconds; passed += Time::Delta())
+            SelectAttackTargetUiSystem().Run(world);
+        return world.Has<SelectTargetUiComponent>(warrior);
+    };
+    EXPECT_TRUE(isShownAfter(4.8f));
+    EXPECT_FALSE(isShownAfter(0.4f));
 
     click(Post);
     click(Right);

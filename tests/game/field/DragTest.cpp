@@ -1,7 +1,12 @@
+#include "drive/RandomPlayer.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/BoxCollider.h"
+#include "game/components/BuildingComponents.h"
+#include "game/components/CombatComponents.h"
 #include "game/components/TutorialComponents.h"
 #include "game/components/UnitComponents.h"
 #include "game/field/FieldService.h"
+#include "game/field/camera/DragCameraSystem.h"
 #include "support/BattleTest.h"
 
 namespace Quillmere {
@@ -116,6 +121,45 @@ TEST_F(Dragging, ADropOnAWarriorWhoCannotGiveWayIsReportedOnceAndUndone) {
     EXPECT_EQ(Warriors(), "1@2,2 2@5,2");
     EXPECT_EQ(PositionOf(unit), home);
     EXPECT_FALSE(world.Any<DragStartComponent>());
+}
+
+TEST_F(Dragging, ADropOnATowerThatCannotTakeTheUnitIsUndone) {
+    World& world = StartBattle(R"({"biome": "Meadow",
+        "map": ["G + + + +", ". . . . .", ". . . . .", ". . . . I", ". . . . .", "+ + . . .", "T + . . ."]})");
+    const Entity tower = world.First<TowerComponent>();
+    world.Get<HealthComponent>(tower).CurrentHealth = 0;
+    const Entity unit = Place(1, {2, 0});
+    const auto expectUndone = [&](std::string_view error, std::string_view army) {
+        DragCell({2, 0}, {3, 4});
+        EXPECT_THAT(Errors.Take(), testing::ElementsAre(testing::HasSubstr(error)));
+        EXPECT_EQ(Warriors(), army);
+        EXPECT_THAT(Drive::FieldFaults(), testing::IsEmpty());
+    };
+    world.Remove<CanPlaceOnBuildingsComponent>(unit);
+    expectUndone("trying place unit on tower", "1@2,0");
+    const Entity archer = Place(2, {3, 4});
+    expectUndone("on tower with other unit", "1@2,0 2@3,4");
+    EXPECT_TRUE(world.Get<InputColliderComponent>(archer).Collider->IsEnabled());
+
+    world.Add<CanPlaceOnBuildingsComponent>(unit);
+    world.Remove<DraggableComponent>(archer);
+    expectUndone("unsupported behaviour", "1@2,0 2@3,4");
+}
+
+TEST_F(Dragging, ASwipeThatTakesNoTimeDoesNotGlide) {
+    World& world = StartBattle(Lane);
+    const float start = CameraZ();
+    DragCameraSystem camera;
+    for (const auto& [height, begins] : {std::pair{0.6f, true}, {0.4f, false}}) {
+        const Entity touch =
+            world.Create(TileTouchComponent{.TilePosition = {5, 3},
+                                            .ScreenPosition = {Screen::Size() * Vector2(0.5f, height), 0},
+                                            .TouchStarted = begins});
+        camera.Run(world);
+        world.Destroy(touch);
+    }
+    Game().Wait(0.5);
+    EXPECT_EQ(CameraZ(), start);
 }
 
 TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {

@@ -3,7 +3,9 @@
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "game/audio/ButtonSound.h"
 #include "game/config/UiPrefabs.h"
 #include "game/frame/tables/Tables.h"
 #include "game/services/Timer.h"
@@ -161,6 +163,27 @@ TEST_F(PanelFramework, TheTutorialsLockSilencesEveryButtonButTheListedOnes) {
     Do("press Test_Pay");
     EXPECT_EQ(Done().Paid, 1);
     EXPECT_THAT(Game().Recorded().TakeSounds(), ElementsAre("ButtonClick"));
+}
+
+TEST_F(PanelFramework, AButtonSoundIsHeardAsAnInteractableButtonGoesDown) {
+    Start();
+    Open();
+    const auto buttons = Drive::ShownButtons();
+    const auto pay = std::ranges::find(buttons, "Test_Pay", &Drive::ShownButton::Id);
+    Button* button = nullptr;
+    for (const auto& action : Service::UiManager().RootTransform().GetComponentsInChildren<ButtonAction>())
+        if (action->ButtonId == "Test_Pay")
+            button = &action->Object().RequireComponent<Button>();
+    ASSERT_TRUE(button);
+    button->Object().AddComponent<ButtonSound>();
+
+    for (const bool isInteractable : {false, true}) {
+        button->Interactable = isInteractable;
+        Game().Frames(1);
+        Game().Down(pay->Position);
+        EXPECT_EQ(std::ranges::count(Game().Recorded().TakeSounds(), "ButtonClick"), isInteractable ? 1 : 0);
+        Game().Up();
+    }
 }
 
 TEST_F(PanelFramework, WorldPanelsEndWithTheirObjectOrTheLevelButSayNothingAtQuit) {

@@ -78,6 +78,7 @@ void UnlockNextStage(World& world, Entity claimedGates) {
     FreeGatesSpace(world, claimedGates);
     for (const Entity object : world.Filter<MoveOnStageUnlockComponent>())
         MoveObjectToUnlockedGates(world, object, row);
+    Log::Info("Unlock places");
     UnlockNextStageUnitPlaces(world, row);
 }
 

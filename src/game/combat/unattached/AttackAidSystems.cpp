@@ -41,8 +41,10 @@ void HideAttacksHighlight(World& world, Entity warrior) {
 }
 
 void HandleWarriorClick(World& world, Entity warrior, Vector2Int cell) {
-    if (world.Has<SelectTargetUiComponent>(warrior))
+    if (world.Has<SelectTargetUiComponent>(warrior)) {
+        Log::Info("Hide attack targets");
         return HideAttacksHighlight(world, warrior);
+    }
     for (const Entity other : world.Filter<SelectTargetUiComponent>().Entities())
         HideAttacksHighlight(world, other);
 

@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animatable.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/gl/GlObjects.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/combat/dynamite/DynamiteSystems.h"
@@ -41,6 +40,7 @@ void CatapultAnimationSystem::Charge(World& world, Entity catapult, Entity bomb)
     _charged = true;
     world.Get<AnimatorComponent>(catapult).Animator->SetTrigger("Charge");
     world.Get<GameObjectComponent>(bomb).GameObject->SetActive(false);
+    Engine::Destroy(_bullet);
     _bullet = Template::Require(world.Get<BombComponent>(bomb).BulletPrefab)
                   .Instantiate(world.Get<CatapultObjectLinksComponent>(catapult).BulletContainer.Get());
 }
@@ -59,9 +59,14 @@ void CatapultAnimationSystem::Release(World& world, Entity catapult) {
 void CatapultAnimationSystem::Launch(World& world) {
     world.DestroyAll<CatapultStartFlyEventComponent>();
     for (auto [entity, explosion] : world.Filter<DynamiteExplosionComponent>()) {
-        const auto* target = world.TryGet<PositionComponent>(MainTargetOf(explosion));
         if (explosion.Finished || !_bullet)
             continue;
+        // With no target at full strength there is nothing to aim at, and no landing to wait for.
+        if (std::ranges::none_of(explosion.DamageModifiers, [](float share) { return Approximately(share, 1); })) {
+            explosion.Finished = true;
+            continue;
+        }
+        const auto* target = world.TryGet<PositionComponent>(MainTargetOf(explosion));
         _bullet->SetParent(nullptr, Keep::WorldPose);
         const Vector3 from = _bullet->Position();
         // The target may have fallen while the arm was swinging.

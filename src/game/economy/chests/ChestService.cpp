@@ -73,11 +73,14 @@ void RollCards(RewardData& reward, const ChestTypeData& type) {
     constexpr int MostCards = 100'000;
     const int total = std::clamp(
         Saturate(type.ChestCardsCoefficient * static_cast<float>(Data::Meta().CurrentLevel.Value())), 1, MostCards);
+    Log::Info("Generate chest cards: {}", total);
     const CardsByRarity pool = Data::Configs().CardsConfig->GetCardsFromPoolSortedByRarity(type.CardsPool());
     for (const auto& [rarity, copies] : GetChestCardRaritiesSorted(total, type, pool)) {
         const CardGroupNumberRange* range = type.GetCardGroupNumberRage(rarity);
-        if (!range)
+        if (!range) {
+            Log::Error("Chest type {} has no range for {} cards", type.ChestType, NameOf(rarity));
             continue;
+        }
         const int groups = std::max(type.CardGroupsThreshold != 0 ? copies / type.CardGroupsThreshold : 0, 1);
         DealCards(reward, pool.GetOr(rarity, {}), groups < range->Min ? range->Min : std::min(groups, range->Max),
                   copies);

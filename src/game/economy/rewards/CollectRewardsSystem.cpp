@@ -52,10 +52,11 @@ void CollectRewardsSystem::Run(World& world) {
     for (auto [entity, reward] : world.Filter<FieldRewardComponent>(Without<DestroyedComponent>)) {
         const bool isPickedUp = !reward.Claimed && IsPickedUp(world, entity);
         const bool isImmediate = world.Has<ClaimImmediateComponent>(entity);
-        if (!reward.Claimed && !isPickedUp && !isImmediate)
+        if ((!reward.Claimed && !isPickedUp && !isImmediate) || std::ranges::count(_leftInPlace, entity) > 0)
             continue;
         const RewardCollector* collector = FindRewardCollector(world, entity);
         if (!collector) {
+            _leftInPlace.push_back(entity);
             reward.Claimed = false;
             world.Remove<ClaimImmediateComponent>(entity);
             continue;
@@ -68,6 +69,7 @@ void CollectRewardsSystem::Run(World& world) {
         if (isPickedUp || isImmediate)
             FlyToCounter(world, entity, *collector);
         if (isPickedUp && !collector->PreventInterstitial) {
+            Log::Info("CreateAdsRequest");
             Service::LumoraService().CreateDelayedInterstitialRequest("ad_interstitial_field_object", false);
             Service::LumoraService().TryShowRateUs();
         }

@@ -42,9 +42,10 @@ void CreateReward(World& world, Entity enemy) {
     const auto kind = carried ? Chest : enemies.GetEnemyRewardType(id);
     if (kind == Chest) {
         const std::string chestId = carried ? carried->Chest() : enemies.GetDroppedChestType(id);
-        if (!chestId.empty())
-            world.Set(DropPickup<FieldRewardChest>(world, prefabs.ChestRewardPrefab, cell, chestId),
-                      DescribeFreeChest(source.Source, chestId));
+        if (chestId.empty())
+            return Log::Error("Enemy {} has no chest to drop", id);
+        world.Set(DropPickup<FieldRewardChest>(world, prefabs.ChestRewardPrefab, cell, chestId),
+                  DescribeFreeChest(source.Source, chestId));
     } else if (kind == Hummer) {
         world.Set(DropPickup<FieldRewardHammer>(world, prefabs.EnemyHummerRewardPrefab, cell,
                                                 enemies.GetHammerReward(id, level)),

@@ -4,6 +4,7 @@
 #include "game/components/BuildingComponents.h"
 #include "game/components/RewardComponents.h"
 #include "game/components/StageComponents.h"
+#include "game/config/ChestsConfig.h"
 #include "game/data/Commands.h"
 #include "game/data/Data.h"
 #include "game/data/PerkContainer.h"
@@ -64,6 +65,13 @@ void GiveChest(World& world, Entity chest) {
     Service::GlobalEvent().Dispatch(ChestOpenedEvent{reward, chest});
 }
 
+// A pickup of an unknown id is kept rather than spent on nothing. Gates and buildings cannot wait for their chests.
+bool CanOpenChest(const World& world, Entity chest) {
+    const std::string& id = world.Get<ChestRewardComponent>(chest).ChestId;
+    return !world.Get<FieldRewardComponent>(chest).DestroyEntityOnClaim ||
+           Service::ChestService().IsRandomChestType(id) || Data::Configs().ChestsConfig->GetChestReward(id);
+}
+
 constexpr RewardCollector GoldRewardCollector{GiveGold, PoolItemType::EnemyReward, &MainScreen::MoneyCounterTransform};
 constexpr RewardCollector HammersRewardCollector{GiveHammers, PoolItemType::HammerReward,
                                                  &MainScreen::HammerCounterTransform};
@@ -81,7 +89,7 @@ const RewardCollector* FindRewardCollector(const World& world, Entity reward) {
     if (world.Has<CrystalsRewardComponent>(reward))
         return &CrystalRewardCollector;
     if (world.Has<ChestRewardComponent>(reward))
-        return &ChestRewardCollector;
+        return CanOpenChest(world, reward) ? &ChestRewardCollector : nullptr;
     Log::Error("Unknown reward type");
     return nullptr;
 }

@@ -17,7 +17,7 @@ struct RewardCollector {
     bool PreventInterstitial = false;
 };
 
-// Null, and logged, for an entity that holds no known kind of reward.
+// Null, and logged, for an entity that holds no known kind of reward, or an unknown chest.
 const RewardCollector* FindRewardCollector(const World& world, Entity reward);
 
 } // namespace Quillmere

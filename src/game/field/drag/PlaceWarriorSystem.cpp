@@ -51,6 +51,22 @@ Landing Survey(World& world, Vector2Int cell) {
     return landing;
 }
 
+// -1 when none has it.
+template <class Mark>
+std::ptrdiff_t IndexOfFirst(const World& world, std::span<const Entity> occupants) {
+    const auto found = std::ranges::find_if(occupants, [&](Entity it) { return world.Has<Mark>(it); });
+    return found == occupants.end() ? -1 : found - occupants.begin();
+}
+
+void LogOccupants(World& world, Vector2Int cell) {
+    const auto occupants = Places::OccupantsOf(world, cell);
+    if (occupants.empty())
+        return Log::Info("PlaceWarriorSystem occupiedTiles.Count == 0 ({}, {})", cell.x, cell.y);
+    Log::Info("PlaceWarriorSystem occupiedTiles.Count != 0 ({}, {}) {} {} {}", cell.x, cell.y,
+              IndexOfFirst<TemporaryMovedComponent>(world, occupants),
+              IndexOfFirst<TileArcherPlacesComponent>(world, occupants), occupants.size());
+}
+
 bool MayLand(const World& world, Entity unit, const Landing& landing) {
     const bool fitsTower = !landing.IsTower || world.Has<CanPlaceOnBuildingsComponent>(unit);
     if (!fitsTower && landing.Pushed)
@@ -70,9 +86,14 @@ bool CanStayAside(World& world, Entity pushed, Vector2Int vacated) {
 }
 
 void Drop(World& world, Entity unit, Vector2Int start, Vector2Int release, Vector2Int target) {
+    if (target == start) {
+        Log::Info("PlaceWarriorSystem::ResetMove: dragStartComponent.Position == "
+                  "lastAvailableTileComponent.TilePosition");
+        return SnapToCell(world, unit);
+    }
+    LogOccupants(world, target);
     const Landing landing = Survey(world, target);
-    if (target == start || !MayLand(world, unit, landing) ||
-        (landing.Pushed && !CanStayAside(world, landing.Pushed, start)))
+    if (!MayLand(world, unit, landing) || (landing.Pushed && !CanStayAside(world, landing.Pushed, start)))
         return SnapToCell(world, unit);
 
     Service::GlobalEvent().Dispatch(UnitMovedEvent{unit, start, "move"});
@@ -92,10 +113,12 @@ void Drop(World& world, Entity unit, Vector2Int start, Vector2Int release, Vecto
 
 void PlaceWarriorSystem::Run(World& world) {
     for (auto [unit, start, release] : world.Filter<DragStartComponent, DragEndComponent>()) {
+        Log::Info("PlaceWarriorSystem has finished drags");
         const auto* landing = world.TryGet<LastAvailableTileComponent>(unit);
         Drop(world, unit, start.Position, release.Position, landing ? landing->TilePosition : start.Position);
         world.Add<JustPlacedOnFieldComponent>(unit);
         world.Remove<DragStartComponent, DragEndComponent, LastAvailableTileComponent>(unit);
+        Log::Info("PlaceWarriorSystem ------------");
     }
     if (!world.Any<DragStartComponent>())
         for (const Entity unit : world.Filter<TemporaryMovedComponent>().Entities())

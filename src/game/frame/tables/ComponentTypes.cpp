@@ -1,5 +1,6 @@
 #include "engine/scene/ComponentTypes.h"
 
+#include "game/audio/ButtonSound.h"
 #include "game/combat/attack/HitRelay.h"
 #include "game/combat/unattached/CatapultAnimationSystem.h"
 #include "game/frame/DefaultGameLevelController.h"
@@ -46,6 +47,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Add<Panel>("Panel");
     ComponentTypes::Add<AdjustToSafeArea>("AdjustToSafeArea");
     ComponentTypes::Add<AnimationMarkerTrigger>("AnimationMarkerTrigger");
+    ComponentTypes::Add<ButtonSound>("ButtonSound");
     ComponentTypes::Add<FpsCounterUi>("FpsCounterUi");
     ComponentTypes::Add<GameObjectArray>("GameObjectArray");
     ComponentTypes::Add<LocaleComponent>("LocaleComponent");

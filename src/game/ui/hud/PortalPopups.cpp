@@ -102,7 +102,8 @@ void PortalAdsRewardPopup::SetupAppearance() {
                                                                             Close();
                                                                         }});
     Localise("Description", "UI.PortalBox.Text");
-    Localise("Header", wrapper.AdPopupHeader());
+    if (const std::string_view header = wrapper.AdPopupHeader(); !header.empty())
+        Localise("Header", header);
     Bind<GameObjectBind>("ImageAds").SetActive(false);
     ShowReward(Panel(), look, wrapper);
 }

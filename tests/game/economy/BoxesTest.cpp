@@ -1,0 +1,215 @@
+#include "game/components/BuildingComponents.h"
+#include "game/components/RewardComponents.h"
+#include "game/components/TutorialComponents.h"
+#include "game/config/CardsConfig.h"
+#include "game/economy/income/BuildingIncomeService.h"
+#include "game/economy/portal/PortalRewardSelector.h"
+#include "game/field/FieldService.h"
+#include "support/CombatTest.h"
+
+namespace Quillmere {
+namespace {
+
+using testing::ElementsAre;
+using Cell = Vector2Int;
+
+// Where the first box of the tent or the portal lands.
+constexpr Cell Doorstep{2, 0};
+
+std::string Group(std::string_view id, std::string_view reward, int limit = 0) {
+    return fmt::format(R"({{"GroupId": "{}", "PoolLimit": {}, "Rewards": [{{"Id": "r", {}}}]}})", id, limit, reward);
+}
+
+// Level 3, with a tent that delivers every minute and a portal that delivers every `PortalSeconds`.
+class Boxes : public Testing::CombatTest {
+protected:
+    World& Start(const std::vector<std::string>& groups = {}) {
+        SetPreferences(R"({"Meta.CurrentLevel": 3, "Meta.CurrentLevelIndx": 2})");
+        SetAsset(
+            "Configs/Balance/levels_config.json",
+            R"({"LevelList": [{"LevelPrefab": "Level_1"}, {"LevelPrefab": "Level_1"}, {"LevelPrefab": "Level_1"}]})");
+        SetAsset("Configs/Balance/portal_config.json",
+                 fmt::format(R"({{"BoxCreatePeriodMin": {0}, "BoxCreatePeriodMax": {0}, "PoolRestorePeriod": 900,
+                     "PassiveIncomeTimeBox": 10, "RewardsByLevels": [{{"StartLevel": 1, "RewardsGroups": [{1}]}}]}})",
+                             PortalSeconds, Join(groups, ",")));
+        Options.Remote = Json::Parse(R"({"MaxActivatedOffersCount": 0, "WarriorDeliveryGenerationTime": 1,
+            "WarriorDeliveryLevel": 1, "MaxUnits": 3, "PortalLevelStartFreeBoxCount": 2})",
+                                     "remote");
+        return StartBattle(R"({"biome": "Meadow", "map": [
+            "G + + + + + +", ". . . . . . .", ". . . . . . B", ". . . . . . .", ". . . . . . .",
+            "+ + . . . + +", "T + . . . P +"]})");
+    }
+
+    template <class Box>
+    void AwaitLanding() {
+        Await([] { return On<Box>(Doorstep) && !Service::FieldService().IsBlocked(Doorstep); });
+    }
+    void OpenPortalBox() {
+        AwaitLanding<PortalRewardBoxComponent>();
+        TapCell(Doorstep);
+    }
+    void CrashAndRestart() {
+        Game().Crash();
+        Restart();
+    }
+
+    int PortalSeconds = 3;
+};
+
+TEST_F(Boxes, APortalBoxCannotBeOpenedInTheAirAndGivesItsWarriorOnceAcrossCrashes) {
+    Start({Group("g", R"("Type": "Warrior", "MinValue": 2, "MaxValue": 2)")});
+    Await([] { return bool(On<PortalRewardBoxComponent>(Doorstep)); });
+    TapCell(Doorstep);
+    CrashAndRestart();
+    EXPECT_EQ(Warriors(), "");
+
+    OpenPortalBox();
+    CrashAndRestart();
+    EXPECT_EQ(Warriors(), "3@2,0");
+    EXPECT_FALSE(On<PortalRewardBoxComponent>(Doorstep));
+    EXPECT_EQ(Data::Battle().Empty.BoxCount, 1);
+}
+
+TEST_F(Boxes, PortalGoldWaitsOnTheBoxsCellForATap) {
+    World& world = Start({Group("g", R"("Type": "Soft", "MinValue": 3, "MaxValue": 3)")});
+    const double purse = Service::BuildingIncomeService().GetSoftPassiveIncome(10).Value() * 3;
+    ASSERT_GT(purse, 1);
+    OpenPortalBox();
+    world.RemoveAll<AutomatedProduceComponent>();
+    const double gold = Gold();
+    TapCell(Doorstep);
+    EXPECT_NEAR(Gold() - gold, purse, 1e-6);
+}
+
+TEST_F(Boxes, PortalHammersAreAtLeastOneAndNeedNoTapWhenAnAdHasPaidForThem) {
+    Options.Ads = Drive::AdMode::On;
+    Start({Group("g", R"("Type": "Hammer", "IsForAds": true)")});
+    Data::Meta().PortalLevelStartFreeBoxCountLeft.Set(0);
+    const double hammers = Hammers();
+    OpenPortalBox();
+    Settle();
+    Press("AdsButton");
+    Await([&] { return Hammers() != hammers; });
+    EXPECT_EQ(Hammers(), hammers + 1);
+}
+
+TEST_F(Boxes, ThePortalGivesAPrincessAndDynamiteOnlyWhileThereIsRoomForThem) {
+    PortalSeconds = 1;
+    World& world = Start({Group("p", R"("Type": "Baffer")"), Group("d", R"("Type": "Dynamite")")});
+    Place(4, {4, 0});
+    for (int column = 0; column < 3; ++column) {
+        Await([&] { return bool(On<PortalRewardBoxComponent>({2, column})); });
+        Game().Wait(1);
+        TapCell({2, column});
+    }
+    EXPECT_EQ(world.Count<BafferComponent>(), 1);
+    EXPECT_EQ(world.Count<BombComponent>(), 2);
+    EXPECT_EQ(world.Get<LevelComponent>(world.First<BombComponent>()).Level, 4);
+
+    Game().Wait(1);
+    TapCell({2, 3});
+    EXPECT_THAT(Errors.Take(), ElementsAre("The portal has no reward for a box"));
+    EXPECT_TRUE(On<PortalRewardBoxComponent>({2, 3})) << "it is kept for when there is room again";
+    EXPECT_EQ(Data::Battle().Empty.BoxCount, 3);
+}
+
+TEST_F(Boxes, ABoxWithAnUnknownRewardIsReportedAndStaysClosed) {
+    Start({Group("g", R"("Type": "Dragon")")});
+    OpenPortalBox();
+    EXPECT_THAT(Errors.Take(), ElementsAre("The portal has no reward for a box"));
+    EXPECT_TRUE(On<PortalRewardBoxComponent>(Doorstep));
+}
+
+TEST_F(Boxes, AWarriorLeftBehindGetsAPartnerButNeverTwiceInARow) {
+    Start({Group("g", R"("Type": "Hammer")")});
+    Data::Battle().Empty.WarriorsBought.Set(30);
+    Place(1, {4, 0});
+    Place(2, {4, 1});
+    OpenPortalBox();
+    EXPECT_EQ(Warriors(), "1@2,0 1@4,0 2@4,1");
+    DragCell(Doorstep, {3, 0});
+    OpenPortalBox();
+    EXPECT_TRUE(On<HammersRewardComponent>(Doorstep));
+}
+
+TEST_F(Boxes, AfterTheFreeOnesEveryOtherBoxIsForAnAdAndLimitedGroupsComeFirst) {
+    constexpr std::string_view Free = R"("Type": "Soft")";
+    constexpr std::string_view ForAd = R"("Type": "Soft", "IsForAds": true)";
+    World& world = Start({Group("free", Free), Group("ad", ForAd), Group("rare", Free, 1), Group("rare ad", ForAd, 2)});
+    const auto deal = [&](int count) {
+        PortalRewardSelector selector;
+        selector.Update();
+        std::vector<std::string> ids;
+        while (std::ssize(ids) < count)
+            ids.push_back(selector.SelectReward(world)->GroupId);
+        return ids;
+    };
+    EXPECT_THAT(deal(4), ElementsAre("rare", "free", "rare ad", "free"));
+    EXPECT_THAT(deal(4), ElementsAre("rare ad", "free", "ad", "free")) << "a new battle goes on with what is left";
+    Game().Away(901);
+    EXPECT_THAT(deal(2), ElementsAre("rare ad", "rare"));
+}
+
+TEST_F(Boxes, ThePortalTakesASecondForABoxHoweverMuchACardTakesOff) {
+    PortalSeconds = 0;
+    World& world = Start();
+    Data::Meta().Cards.UnlockCard(PerkCards::CardDecreasePortalTimer);
+    Await([&] { return world.Any<PortalRewardBoxComponent>(); });
+    const int boxes = world.Count<PortalRewardBoxComponent>();
+    EXPECT_EQ(world.GetFirst<PortalComponent>().NextRewardTimeout, 1);
+    Game().Wait(2.5);
+    EXPECT_NEAR(world.Count<PortalRewardBoxComponent>() - boxes, 2, 1);
+}
+
+TEST_F(Boxes, ATentBoxOpensInTheAirAndItsFlightEndsWithIt) {
+    PortalSeconds = 9999;
+    World& world = Start();
+    world.GetFirst<StagecoachComponent>().RewardTimer = 60;
+    Await([] { return bool(On<StagecoachRewardComponent>(Doorstep)); });
+    const Handle<GameObject> box = world.Get<GameObjectComponent>(On<StagecoachRewardComponent>(Doorstep)).GameObject;
+    ASSERT_TRUE(Service::FieldService().IsBlocked(Doorstep));
+    TapCell(Doorstep);
+    EXPECT_EQ(Warriors(), "2@2,0");
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(Service::FieldService().IsBlocked(Doorstep));
+    Game().Wait(1);
+    EXPECT_THAT(Game().Recorded().TakeSounds(), testing::Not(testing::Contains("BoxFall")));
+}
+
+TEST_F(Boxes, TheTentDeliversUpToTheWarriorLimitAndItsBoxesWaitForATapThatIsAllowed) {
+    PortalSeconds = 9999;
+    Start();
+    Place(5, {4, 0});
+    Game().Away(110);
+    Game().Away(110);
+    Game().Away(110);
+    AwaitLanding<StagecoachRewardComponent>();
+    Restart();
+    World& world = BattleWorld();
+    EXPECT_EQ(world.Count<StagecoachRewardComponent>(), 2);
+
+    const Entity lock = world.Create(TutorialDisableLootCollectionComponent{});
+    TapCell(Doorstep);
+    world.Destroy(lock);
+    DragCell({2, 1}, Doorstep);
+    EXPECT_EQ(Warriors(), "5@4,0");
+    Game().Wait(1);
+    TapCell(Doorstep);
+    CrashAndRestart();
+    EXPECT_EQ(Warriors(), "2@2,0 5@4,0");
+    EXPECT_EQ(BattleWorld().Count<StagecoachRewardComponent>(), 1);
+}
+
+TEST_F(Boxes, APrincessBoxGivesOnePrincessAndDoesNotComeBack) {
+    PortalSeconds = 9999;
+    Start();
+    ASSERT_TRUE(On<BafferBoxComponent>({4, 6}));
+    TapCell({4, 6});
+    CrashAndRestart();
+    EXPECT_TRUE(On<BafferComponent>(Doorstep));
+    EXPECT_EQ(BattleWorld().Count<BafferComponent>(), 1);
+    EXPECT_FALSE(BattleWorld().Any<BafferBoxComponent>());
+}
+
+} // namespace
+} // namespace Quillmere
