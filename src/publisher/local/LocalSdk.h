@@ -30,6 +30,8 @@ public:
 
     // Lays the members of a JSON object over the remote values, before or after `init`.
     void OverrideGameConfig(const Engine::Json& values);
+    // An ad or a question covers the game.
+    bool IsScreenShown() const { return _screens.IsAnyShown(); }
 
     void init(const SdkConfig& config) override;
     bool isInitialized() const override { return _isInitialized; }

@@ -10,6 +10,7 @@
 #include "game/data/Data.h"
 #include "game/field/units/UnitService.h"
 #include "game/ui/framework/Panels.h"
+#include "publisher/local/LocalSdk.h"
 
 namespace Drive {
 namespace {
@@ -107,7 +108,7 @@ bool AutoPlayer::Step() {
 }
 
 bool AutoPlayer::Act() {
-    if (!Data::Battle().Empty.World)
+    if (!Data::Battle().Empty.World || Publisher::LocalSdk::Current().IsScreenShown())
         return false;
     if (Pupil(_session).Obey()) {
         _hand.Rest();
