@@ -102,6 +102,14 @@ TEST_F(ContentCheck, CatchesFiguresThatBreakARule) {
     });
 }
 
+TEST_F(ContentCheck, CatchesWhatWouldHinderATutorial) {
+    ExpectCaught({
+        {CheckTutorials, "Configs/default_lumora_configs.json", "/FortuneWheelUnlockLevel", "2", "at least 3"},
+        {CheckTutorials, Balance("offers"), "/Items/0/StartConditions/0/Level", "3", "starter_pack: it could pop up"},
+        {CheckTutorials, "Prefabs/Tutorial/Finger.json", "/Target", "{}", "may not catch touches"},
+    });
+}
+
 TEST_F(ContentCheck, CatchesNamesOfThingsThatDoNotExist) {
     const std::string barrel = "Prefabs/Level/Decor/Barrel.json";
     ExpectCaught({

@@ -1,0 +1,280 @@
+#include "drive/Pupil.h"
+#include "drive/RandomPlayer.h"
+#include "drive/UiQueries.h"
+#include "drive/autoplay/AutoPlayer.h"
+#include "engine/core/Files.h"
+#include "game/components/BuildingComponents.h"
+#include "game/components/RewardComponents.h"
+#include "game/components/StageComponents.h"
+#include "game/components/TutorialComponents.h"
+#include "game/config/GameConfig.h"
+#include "game/economy/rewards/Pickups.h"
+#include "game/level/spawned/FieldReward.h"
+#include "game/tutorial/BaseTutorial.h"
+#include "game/ui/framework/Panels.h"
+#include "support/CombatTest.h"
+
+namespace Quillmere {
+namespace {
+
+using namespace TutorialIds;
+using testing::ElementsAre;
+
+constexpr std::string_view FirstLevel[] = {BuyUnit, MoveUnit,    CollectGold, BuySecondUnit,
+                                           Merge,   UpgradeTent, NextChunk,   Portal};
+
+class TutorialTest : public Testing::BattleTest {
+protected:
+    void Start() {
+        Launch();
+        Do("ready");
+    }
+
+    // Obeys the tutorials, and plays freely in between.
+    void PlayUntil(const std::function<bool()>& condition) {
+        Drive::AutoPlayer player(Game());
+        for (int move = 0; !condition(); ++move) {
+            if (move == 2000)
+                throw std::runtime_error(fmt::format("Stuck after [{}] with the warriors [{}]",
+                                                     Join(Data::Meta().CompletedTutorials.Value(), " "), Warriors()));
+            if (!Drive::Pupil(Game()).Obey())
+                player.Step();
+        }
+    }
+    void PlayThrough(std::string_view id) {
+        PlayUntil([id] { return BaseTutorial::IsCompleted(id); });
+    }
+    // Until that tutorial's finger shows.
+    void PlayInto(std::string_view id) {
+        const std::string key =
+            fmt::format("UI.Tutorial.Text.Step{}", std::ranges::find(FirstLevel, id) - FirstLevel + 1);
+        PlayUntil([&] { return Message() == Locale::GetLocalisedString(key); });
+    }
+    void WinLevel() {
+        PlayUntil([] { return Data::Meta().CurrentLevel.Value() == 2; });
+    }
+
+    static std::string Message() {
+        for (const Drive::ShownLabel& label : Drive::ShownLabels())
+            if (label.Panel == Panels::TutorialMessage)
+                return label.Overflows ? "overflows" : label.Text;
+        return "";
+    }
+    template <class Marker>
+    static bool Holds() {
+        return BattleWorld().Any<Marker>();
+    }
+    static bool AreButtonsLocked() { return Data::Battle().UiButtons.UiButtonsDisabled; }
+
+    std::vector<std::string> ReportedSteps() {
+        std::vector<std::string> steps;
+        for (const Publisher::SdkCall& call : Game().Recorded().TakeCalls())
+            if (call.Name == "trackTutorialStep")
+                steps.emplace_back(Json::Parse(call.Arguments, call.Name).Items()[1].AsText());
+        return steps;
+    }
+
+    // What a crash leaves between saving the deed and storing the tutorial.
+    void RestartBeforeStoring(std::string_view id) {
+        Data::Meta().CompletedTutorials.Remove(id);
+        Restart();
+    }
+    void LoseSave() {
+        Game().Quit();
+        std::filesystem::remove(DataFolder.Path() / "save.bin");
+    }
+};
+
+TEST_F(TutorialTest, APupilIsLedThroughTheFirstLevel) {
+    Start();
+    for (const std::string_view id : FirstLevel) {
+        PlayInto(id);
+        EXPECT_EQ(Drive::ShownFingers().size(), 1u) << id;
+    }
+    PlayThrough(Portal);
+    EXPECT_THAT(ReportedSteps(),
+                ElementsAre("010:Buy_First_Warrior", "020:Drag_Warrior", "030:Gold_Collect", "040:Buy_Second_Warrior",
+                            "050:Merge_Warrior", "060:Wagon_Upgrade", "070:End_Level", "080:Portal_Tutorial"));
+
+    for (const bool isReplayed : {false, true}) {
+        if (isReplayed)
+            Restart();
+        EXPECT_FALSE(AreButtonsLocked() || Holds<TutorialDisableCameraDragComponent>() ||
+                     Holds<TutorialDisableUnitDragComponent>() || Holds<TutorialDisableFieldInputComponent>() ||
+                     Holds<TutorialDisablePortalComponent>() || Holds<TutorialDisableProduceComponent>() ||
+                     Holds<TutorialBlockTileComponent>() || Holds<TutorialPortalRewardComponent>() ||
+                     Holds<TutorialDisableInterstitialsComponent>());
+        EXPECT_TRUE(Data::Battle().UiButtons.LibraryButtonDisabled);
+    }
+    EXPECT_THAT(ReportedSteps(), ElementsAre());
+}
+
+// The two silent steps that last longer than a frame.
+constexpr std::string_view WhileCoinsFly = "WhileCoinsFly";
+constexpr std::string_view BeforeTheFirstBox = "BeforeTheFirstBox";
+
+class InEachTutorialLong : public TutorialTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        Start();
+        if (GetParam() == WhileCoinsFly)
+            PlayThrough(CollectGold);
+        else if (GetParam() == BeforeTheFirstBox)
+            PlayUntil(Holds<TutorialPortalRewardComponent>);
+        else
+            PlayInto(GetParam());
+    }
+    void ExpectAllAreCompleted() {
+        WinLevel();
+        for (const std::string_view id : FirstLevel)
+            EXPECT_TRUE(BaseTutorial::IsCompleted(id)) << id;
+    }
+};
+
+TEST_P(InEachTutorialLong, ACrashLeadsToTheEnd) {
+    Game().Crash();
+    Restart(3600);
+    ExpectAllAreCompleted();
+}
+
+TEST_P(InEachTutorialLong, ALostSaveLeadsToTheEnd) {
+    LoseSave();
+    Restart();
+    ExpectAllAreCompleted();
+}
+
+TEST_P(InEachTutorialLong, RandomInputLeavesAGameThatCanBeWon) {
+    Drive::RandomPlayer player(Game(), static_cast<unsigned>(std::ranges::find(FirstLevel, GetParam()) - FirstLevel));
+    for (int move = 0; move < 120 && Data::Meta().CurrentLevel.Value() == 1; ++move)
+        player.Move();
+    WinLevel();
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevel, InEachTutorialLong, testing::ValuesIn(FirstLevel),
+                         [](const auto& step) { return std::string(step.param); });
+INSTANTIATE_TEST_SUITE_P(Silent, InEachTutorialLong, testing::Values(WhileCoinsFly, BeforeTheFirstBox),
+                         [](const auto& step) { return std::string(step.param); });
+
+TEST_F(TutorialTest, ASavedDeedCompletesItsTutorial) {
+    Start();
+    PlayThrough(Merge);
+    RestartBeforeStoring(Merge);
+    EXPECT_TRUE(BaseTutorial::IsCompleted(Merge));
+    EXPECT_FALSE(Holds<TutorialDisableUnitDragComponent>());
+
+    PlayThrough(UpgradeTent);
+    RestartBeforeStoring(UpgradeTent);
+    EXPECT_FALSE(Holds<TutorialDisableProduceComponent>());
+
+    // Once while the gates fall, and once when they are gone.
+    for (const std::string_view id : {NextChunk, Portal}) {
+        PlayThrough(id);
+        RestartBeforeStoring(NextChunk);
+        EXPECT_TRUE(BaseTutorial::IsCompleted(NextChunk));
+        EXPECT_FALSE(Holds<TutorialDisableCameraDragComponent>());
+    }
+}
+
+TEST_F(TutorialTest, AThirdWarriorGivesTheDraggingBack) {
+    Start();
+    PlayThrough(BuySecondUnit);
+    Data::Battle().Empty.MoneyCount.Set(LargeNumber(20));
+    Do("press MainScreen_Warrior");
+    Game().Wait(1);
+    DragCell({5, 4}, {4, 2});
+    EXPECT_EQ(Warriors(), "1@2,0 1@2,1 1@4,2");
+}
+
+TEST_F(TutorialTest, SnatchedGoldStillBuysTheSecondWarrior) {
+    Start();
+    PlayThrough(MoveUnit);
+    ASSERT_TRUE(Game().WaitUntil([] { return Holds<GoldRewardComponent>(); }, 30));
+    BattleWorld().Add<DestroyedComponent>(BattleWorld().First<GoldRewardComponent>());
+    BattleWorld().RemoveAll<FieldRewardComponent>();
+    PlayThrough(Merge);
+    PlayThrough(CollectGold);
+    EXPECT_FALSE(Holds<TutorialDisableUnitDragComponent>());
+}
+
+TEST_F(TutorialTest, TheCollectStepLeavesOtherRewardsAlone) {
+    Start();
+    PlayThrough(MoveUnit);
+    const Entity hammers = DropPickup<FieldRewardHammer>(
+        BattleWorld(), Data::Configs().GameConfig->EnemyHummerRewardPrefab, {3, 1}, LargeNumber(5));
+    ASSERT_TRUE(Game().WaitUntil(AreButtonsLocked, 30));
+    Drive::Pupil(Game()).Obey();
+    EXPECT_TRUE(BaseTutorial::IsCompleted(CollectGold));
+    EXPECT_EQ(Gold(), Data::Battle().Empty.WarriorCost.Value());
+    EXPECT_TRUE(BattleWorld().Has<FieldRewardComponent>(hammers));
+}
+
+TEST_F(TutorialTest, TheTentIsBroughtOnScreenEvenAgainstASwipe) {
+    std::string rows;
+    for (int row = 0; row < 30; ++row)
+        rows += R"(". . . . .",)";
+    StartBattle(R"({"biome": "Meadow", "tutorials": ["UpgradeTentTutorial"], "map": ["G + + + +",)" + rows +
+                R"("+ + . . .", "T + . . ."]})");
+    Game().Down({300, 200});
+    Game().Glide({300, 700}, 0.3);
+    ASSERT_FALSE(Drive::LocateCell(0, 0).Visible);
+    Data::Battle().Empty.MoneyCount.Set(LargeNumber(1000));
+    Game().Wait(1);
+    Game().Glide({300, 950}, 0.1);
+    Game().Up();
+    Game().Wait(2);
+    Drive::Pupil(Game()).Obey();
+    EXPECT_TRUE(BaseTutorial::IsCompleted(UpgradeTent));
+}
+
+TEST_F(TutorialTest, GatesThatCannotOpenYetStartNoTutorial) {
+    World& world = StartBattle(R"({"biome": "Meadow", "tutorials": ["NextChunkTutorial"],
+        "legend": {"c": {"object": "Cage", "level": 9}},
+        "map": ["G + + + +", ". . . . .", ". . . . .", ". . . . c", ". . . . .", "+ + . . .", "T + . . ."]})");
+    Place(6, {5, 1});
+    ASSERT_TRUE(Game().WaitUntil([&] { return world.Any<GatesComponent, DefeatedComponent>(); }, 30));
+    Game().Wait(2);
+    EXPECT_FALSE(AreButtonsLocked());
+}
+
+TEST_F(TutorialTest, OneHoldsTheLockAndAnEarlyFinishReleasesIt) {
+    SetLevel(R"({"biome": "Meadow", "tutorials": ["BuySecondUnitTutorial", "BuySecondUnitTutorial", "NoSuchTutorial",
+        "MoveUnitTutorial"], "map": ["G + + + +", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .",
+        ". . . . .", "+ + . . .", "T + . . ."]})");
+    Start();
+    Data::Battle().Empty.MoneyCount.Set(LargeNumber(100));
+    Place(1, {3, 3});
+    // The first waits for its coins under the lock, and keeps the other, which could start as well, from starting.
+    EXPECT_TRUE(AreButtonsLocked());
+    Place(1, {3, 2});
+    EXPECT_TRUE(BaseTutorial::IsCompleted(BuySecondUnit));
+    EXPECT_FALSE(AreButtonsLocked());
+    EXPECT_THAT(ReportedSteps(), ElementsAre());
+}
+
+TEST_F(TutorialTest, AnOfferWaitsForTheLockAndThenPopsUp) {
+    auto offers = ReadFile(Options.Outside.AssetFolders.front() / "Configs/Balance/offers_config.json").value();
+    const std::string_view conditions = R"({"ConditionType": 0, "Level": 4}, {"ConditionType": 1, "BoxNumber": 3})";
+    offers.replace(offers.find(conditions), conditions.size(), R"({"ConditionType": 1, "BoxNumber": 77})");
+    SetAsset("Configs/Balance/offers_config.json", offers);
+    Start();
+    PlayInto(MoveUnit);
+    Data::Battle().Empty.BoxCount = 77;
+    Game().Wait(1);
+    EXPECT_THAT(Drive::ShownScreens(), ElementsAre(Panels::MainScreen, Panels::TutorialMessage));
+    PlayThrough(MoveUnit);
+    EXPECT_THAT(Drive::ShownScreens(), ElementsAre(Panels::MainScreen, testing::StartsWith("Offer")));
+}
+
+TEST_F(TutorialTest, AnOldSaveAloneStartsTheLevelsTutorialsAgain) {
+    SetPreferences(fmt::format(R"({{"Meta.CompetedTutorials": "{},{}"}})", fmt::join(FirstLevel, ","), Tower));
+    Start();
+    WriteFile(DataFolder.Path() / "save2.txt", "old");
+    Restart();
+    EXPECT_TRUE(BaseTutorial::IsCompleted(BuyUnit));
+    LoseSave();
+    Restart();
+    EXPECT_THAT(Data::Meta().CompletedTutorials.Value(), ElementsAre(Tower));
+}
+
+} // namespace
+} // namespace Quillmere
