@@ -6,6 +6,7 @@
 #include "game/components/UnitComponents.h"
 #include "game/config/GatesConfig.h"
 #include "game/economy/chests/ChestService.h"
+#include "game/economy/income/BuildingIncomeService.h"
 #include "game/field/FieldService.h"
 #include "support/CombatTest.h"
 
@@ -17,7 +18,8 @@ using enum GatesUnlockStage;
 
 constexpr std::string_view TwoStages = R"({
     "biome": "Meadow",
-    "legend": {"B": {"object": "GatesBoss", "level": 6, "chest": "silver"},
+    "legend": {"G": {"object": "Gates", "fixedChest": "gates_first"},
+               "B": {"object": "GatesBoss", "level": 6, "chest": "silver"},
                "H": {"object": "House", "fixedChest": "house_chest"},
                "m": {"object": "Mage", "shields": [[0, 1]]},
                "p": {"object": "Plant", "weakens": 1},
@@ -53,10 +55,18 @@ protected:
     }
 
     void Interrupt() {
+        if (GetParam() == Interruption::None)
+            return;
+        const double gold = Gold();
+        const double income = Service::BuildingIncomeService().GetSoftPassiveIncome(10).Value();
+        const std::string level = Data::Battle().LoadedLevelName;
         if (GetParam() == Interruption::Crash)
             Game().Crash();
-        if (GetParam() != Interruption::None)
-            Restart();
+        Restart();
+        if (Data::Battle().LoadedLevelName == level && BattleWorld().Any<GatesComponent>()) {
+            EXPECT_GE(Gold(), gold);
+            EXPECT_LE(Gold(), gold + income) << "no more than the tent earns during a start";
+        }
     }
 
     void AwaitStage(GatesUnlockStage stage) {
@@ -86,9 +96,11 @@ protected:
         EXPECT_EQ(Warriors(), army);
 
         const int copies = CardCopies(promised);
+        const double gold = Gold();
         BattleWorld().Get<FieldRewardComponent>(Gates()).Claimed = true;
         Game().Frames(1);
         EXPECT_EQ(Hammers(), hammers + promised.Hammer.Value());
+        EXPECT_GE(Gold(), gold + promised.Soft.Value());
         EXPECT_EQ(CardCopies(promised), copies + CopiesIn(promised));
     }
 };

@@ -1,5 +1,5 @@
 #include "drive/RandomPlayer.h"
-#include "support/BattleTest.h"
+#include "support/CombatTest.h"
 
 namespace Quillmere {
 namespace {
@@ -15,7 +15,7 @@ constexpr std::string_view Yard = R"({
             "+ + . . .",
             "T + . . ."]})";
 
-class RandomPlay : public Testing::BattleTest, public testing::WithParamInterface<unsigned> {
+class RandomPlay : public Testing::CombatTest, public testing::WithParamInterface<unsigned> {
 protected:
     // What the warriors are worth in warriors of level 1, which no move or merge changes.
     static int Strength() {
@@ -39,6 +39,37 @@ TEST_P(RandomPlay, LeavesEveryWarriorOnACellOfHisOwn) {
         Game().Frames(2);
         ASSERT_EQ(Drive::FieldFaults(), std::vector<std::string>());
         ASSERT_GE(Strength(), strength);
+    }
+}
+
+// Among enemies, a tower, dynamite, a princess and the boxes of tent and portal, with the gold for every button.
+TEST_P(RandomPlay, LeavesNoUnitAstrayInABusyBattle) {
+    SetPreferences(R"({"Meta.CurrentLevel": 4, "Meta.CurrentLevelIndx": 1})");
+    SetLevel(R"({
+        "biome": "Meadow",
+        "legend": {"G": {"object": "Gates", "level": 20, "chest": "wooden"}},
+        "map": ["G + + + + + +",
+                ". g . D . + +",
+                "C . . . . H +",
+                ". . I . s . B",
+                ". . . . . . .",
+                ". . . . . . .",
+                "+ + . . . + +",
+                "T + . . . P +"]})",
+             "Level_2");
+    Launch();
+    Do("ready");
+    Data::Battle().Empty.MoneyCount.Set(1e4);
+    for (int column = 0; column < 6; ++column)
+        Place(3 + column % 3, {3, column});
+    PlaceBomb(2, {2, 6});
+    TapCell({4, 6});
+
+    Drive::RandomPlayer player(Game(), GetParam());
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(fmt::format("move {}: {}", i, player.Move()));
+        Game().Frames(2);
+        ASSERT_EQ(Drive::FieldFaults(), std::vector<std::string>());
     }
 }
 

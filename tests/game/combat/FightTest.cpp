@@ -3,7 +3,9 @@
 #include "game/combat/unattached/AttackAidSystems.h"
 #include "game/components/BuildingComponents.h"
 #include "game/components/StageComponents.h"
+#include "game/config/GameConfig.h"
 #include "game/economy/TimeService.h"
+#include "game/level/FieldCells.h"
 #include "game/services/GlobalEventDispatcher.h"
 #include "game/services/GlobalEvents.h"
 #include "support/CombatTest.h"
@@ -109,6 +111,20 @@ TEST_F(Fight, AnExplosionSkipsAVanishedTargetAndEndsWithoutAFullHit) {
     EXPECT_FALSE(world.Any<BombComponent>());
 }
 
+TEST_F(Fight, TheDraggedBombExplodesAndNotAnotherOnItsCell) {
+    World& world = StartBattle(Skirmish);
+    PlaceBomb(1, Post);
+    PlaceBomb(2, {2, 5});
+    const Entity bystander = UnitOn(Post);
+    const Entity dragged = UnitOn({2, 5});
+    world.Get<PositionComponent>(dragged).Position = Post;
+    FieldCells::MoveOccupiedTiles(world, dragged, Post);
+    world.Add(dragged, DragStartComponent{Post}, DragEndComponent{Middle}, LastAvailableTileComponent{Middle});
+    Game().Frames(3);
+    EXPECT_FALSE(world.IsAlive(dragged));
+    EXPECT_TRUE(world.IsAlive(bystander));
+}
+
 TEST_F(Fight, ABombWhoseCellIsTakenGoesToTheFirstFreeOne) {
     World& world = StartBattle(Skirmish);
     const Entity enemy = On<EnemyComponent>(Middle);
@@ -118,26 +134,24 @@ TEST_F(Fight, ABombWhoseCellIsTakenGoesToTheFirstFreeOne) {
     EXPECT_EQ(world.Get<LevelComponent>(On<BombComponent>({2, 0})).Level, 1);
 }
 
-TEST_F(Fight, EnemiesWhoAreYetToAppearAndWarriorsInTheAirEndWithTheBattle) {
+TEST_F(Fight, ADelayedEntranceEndsWithItsEnemyAndAFlightWithItsBattle) {
     SetLevel(Skirmish);
     Launch();
     Await([] { return Data::Exists() && Data::Battle().Empty.GameStarted.Value(); });
-    const auto isHidden = [](const AnimatorComponent& look) { return !look.Animator->Object().IsActiveSelf(); };
-    Service::CreateUnitService().CreateUnitRequestFromShop();
-    Game().Frames(2);
-    const auto enemies = BattleWorld().Filter<EnemyComponent, AnimatorComponent>();
-    const Entity late = enemies.Find(isHidden);
+    const Entity late = BattleWorld().Filter<EnemyComponent, AnimatorComponent>().Find(
+        [](const AnimatorComponent& look) { return !look.Animator->Object().IsActiveSelf(); });
     ASSERT_TRUE(late);
     BattleWorld().Add<DestroyedComponent>(late);
-    Game().Frames(1);
-    ASSERT_TRUE(enemies.Any(isHidden));
-    ASSERT_TRUE(BattleWorld().Any<TemporaryBlockedTileComponent>());
+    Game().Wait(Data::Configs().GameConfig->AppearDuration);
+    EXPECT_THAT(Errors.Take(), testing::IsEmpty());
 
+    Service::CreateUnitService().CreateUnitRequestFromShop();
+    Game().Frames(2);
+    ASSERT_TRUE(BattleWorld().Any<TemporaryBlockedTileComponent>());
     Service::GlobalEvent().Dispatch(DebugMenuRestartEvent{});
     Game().Wait(3);
     Do("ready");
     EXPECT_EQ(Warriors(), "");
-    EXPECT_FALSE(BattleWorld().Any<AnimationFinishedComponent>());
     EXPECT_THAT(Errors.Take(), testing::IsEmpty());
 }
 

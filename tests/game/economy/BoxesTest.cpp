@@ -1,5 +1,6 @@
 #include "game/components/BuildingComponents.h"
 #include "game/components/RewardComponents.h"
+#include "game/components/StageComponents.h"
 #include "game/components/TutorialComponents.h"
 #include "game/config/CardsConfig.h"
 #include "game/economy/income/BuildingIncomeService.h"
@@ -36,6 +37,7 @@ protected:
             "WarriorDeliveryLevel": 1, "MaxUnits": 3, "PortalLevelStartFreeBoxCount": 2})",
                                      "remote");
         return StartBattle(R"({"biome": "Meadow", "map": [
+            "G + + + + + +", ". . . . . . .", ". . . . . . .", ". . . . . . .", ". . . . . . .",
             "G + + + + + +", ". . . . . . .", ". . . . . . B", ". . . . . . .", ". . . . . . .",
             "+ + . . . + +", "T + . . . P +"]})");
     }
@@ -159,6 +161,31 @@ TEST_F(Boxes, ThePortalTakesASecondForABoxHoweverMuchACardTakesOff) {
     EXPECT_EQ(world.GetFirst<PortalComponent>().NextRewardTimeout, 1);
     Game().Wait(2.5);
     EXPECT_NEAR(world.Count<PortalRewardBoxComponent>() - boxes, 2, 1);
+}
+
+TEST_F(Boxes, APauseBringsThePortalsWholePeriodsAsFarAsThereAreCells) {
+    PortalSeconds = 10;
+    World& world = Start();
+    for (int column = 0; column < 3; ++column)
+        Place(1, {4, column}); // At the limit, so the tent rests.
+    for (const auto& [seconds, boxes] : {std::pair{-3600.0, 0}, {35.0, 3}, {8.0, 3}, {3e8, 14}}) {
+        Game().Away(seconds);
+        EXPECT_EQ(world.Count<PortalRewardBoxComponent>(), boxes) << seconds;
+    }
+}
+
+TEST_F(Boxes, FollowTheTentIntoTheNextStage) {
+    World& world = Start({Group("g", R"("Type": "Warrior")")});
+    AwaitLanding<PortalRewardBoxComponent>();
+    const Entity gates = On<GatesComponent>({6, 0});
+    world.Get<HealthComponent>(gates).CurrentHealth = 0;
+    Game().Frames(1);
+    world.Get<GatesComponent>(gates).UnlockStage = GatesUnlockStage::RewardWillBeClaimed;
+    Game().Frames(2);
+    CrashAndRestart();
+    EXPECT_FALSE(On<PortalRewardBoxComponent>(Doorstep));
+    TapCell({8, 0});
+    EXPECT_EQ(Warriors(), "1@8,0");
 }
 
 TEST_F(Boxes, ATentBoxOpensInTheAirAndItsFlightEndsWithIt) {

@@ -1,6 +1,7 @@
 #include "drive/RandomPlayer.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/BoxCollider.h"
+#include "engine/scene/Scene.h"
 #include "game/components/BuildingComponents.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/TutorialComponents.h"
@@ -99,6 +100,18 @@ TEST_F(Dragging, EndsOnTheLastCellOffTheScreenInAPauseAndUnderALock) {
     EXPECT_FALSE(world.Any<DragStartComponent>());
 }
 
+TEST_F(Dragging, EndsOnTheLastCellWhenTheReleasePointsAtNothing) {
+    World& world = StartBattle(Lane);
+    Place(1, {2, 2});
+    Hold({2, 2}, {4, 3});
+    for (const auto& collider : Scene::Current().Root().GetComponentsInChildren<BoxCollider>())
+        collider->SetEnabled(false);
+    Game().Move(At({6, 1}));
+    Game().Up();
+    EXPECT_EQ(Warriors(), "1@4,3");
+    EXPECT_FALSE(world.Any<DragStartComponent>());
+}
+
 TEST_F(Dragging, AWarriorPickedUpInHisGlideFollowsOnlyTheFinger) {
     World& world = StartBattle(Lane);
     const Entity unit = Place(1, {3, 0});
@@ -147,7 +160,14 @@ TEST_F(Dragging, ADropOnATowerThatCannotTakeTheUnitIsUndone) {
 }
 
 TEST_F(Dragging, ASwipeThatTakesNoTimeDoesNotGlide) {
+    // A glide of infinite speed would be off the screen at once, and say so in every frame.
+    const auto strayed = std::make_shared<bool>(false);
+    Options.Outside.LogSink = [strayed, errors = Errors.Sink()](LogLevel level, const std::string& message) {
+        *strayed |= message == "Out of screen coords";
+        errors(level, message);
+    };
     World& world = StartBattle(Lane);
+    Log::SetFilter(LogLevel::Info);
     const float start = CameraZ();
     DragCameraSystem camera;
     for (const auto& [height, begins] : {std::pair{0.6f, true}, {0.4f, false}}) {
@@ -160,6 +180,7 @@ TEST_F(Dragging, ASwipeThatTakesNoTimeDoesNotGlide) {
     }
     Game().Wait(0.5);
     EXPECT_EQ(CameraZ(), start);
+    EXPECT_FALSE(*strayed);
 }
 
 TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {
