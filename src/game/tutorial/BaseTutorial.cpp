@@ -17,6 +17,11 @@ bool BaseTutorial::IsPlayerFree(World& world) {
     return Service::UiManager().ShownScreensCount() == 1 && !world.Any<DragStartComponent>();
 }
 
+void BaseTutorial::Setup(World& world) {
+    Log::Info("{} Setup", Id());
+    _world = &world;
+}
+
 void BaseTutorial::SetupAfterSave() {
     if (IsCompleted(Id()) || IsOvertaken(*_world))
         ReplayRemainingSteps();

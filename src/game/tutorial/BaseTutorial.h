@@ -22,7 +22,7 @@ public:
     bool IsStarted() const { return _currentStepIndex >= 0; }
     bool IsFinished() const { return _finished; }
 
-    void Setup(World& world) { _world = &world; }
+    void Setup(World& world);
     // Replays the tutorial if it has been completed.
     void SetupAfterSave();
     void Update();
