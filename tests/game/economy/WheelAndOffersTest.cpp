@@ -33,6 +33,14 @@ TEST_F(Wheel, EachKindOfPrizeLeftPendingIsGrantedOnceByTheNextStart) {
     EXPECT_EQ(Hammers() - hammers, slots[3].Value1);
 }
 
+TEST_F(Wheel, WithoutWeightsItIsReportedAndStopsOnItsFirstSlot) {
+    SetAsset("Configs/Balance/fortune_wheel_config.json",
+             R"({"Slots": [{"Id": 0, "Type": "Gems", "Value1": 1}, {"Id": 1, "Type": "Gems", "Value1": 50}]})");
+    Start();
+    EXPECT_EQ(Service::FortuneWheel().GetFreeSpinReward().Value1, 1);
+    EXPECT_THAT(Errors.Take(), testing::ElementsAre("The fortune wheel's slots have no weights"));
+}
+
 TEST_F(Wheel, AWarriorIsDrawnOnlyWhileThereIsRoomForHim) {
     Start();
     const auto drawsWarrior = [] {
