@@ -20,5 +20,8 @@ if(NOT QUILLMERE_SANITIZE)
     add_test(NAME Drive COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/drive-test ${PROJECT_BINARY_DIR})
 endif()
 
+quillmere_program(quillmere-arena tools/arena)
+target_link_libraries(quillmere-arena PRIVATE quillmere_drive CLI11::CLI11)
+
 quillmere_program(quillmere-benchmarks benchmarks)
 target_link_libraries(quillmere-benchmarks PRIVATE quillmere_game benchmark::benchmark_main)

@@ -76,6 +76,7 @@ public:
     // Made at its first use, since it alone needs GL.
     Photographer& Drawing();
     std::int64_t NowMilliseconds() const;
+    std::int64_t FramesPlayed() const { return _frames; }
     // What the next restart is made with.
     Options& NextOptions() { return _options; }
     // The errors logged since the last call.
