@@ -23,6 +23,10 @@ Vector2Int CellAt(Vector3 position) {
     return {TileAlong(position.z), TileAlong(position.x)};
 }
 
+Vector2Int CellOf(World& world, Entity entity) {
+    return world.Get<PositionComponent>(entity).Position;
+}
+
 Vector3 CornerOf(Vector2Int cell, float height) {
     return Vector3(cell.y, height, cell.x) * TileSize();
 }

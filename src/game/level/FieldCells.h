@@ -12,6 +12,8 @@ namespace Quillmere::FieldCells {
 
 // The cell of an object that stands at this position; for a relative position, the offset in cells.
 Vector2Int CellAt(Vector3 position);
+// Throws for an entity that has no position.
+Vector2Int CellOf(World& world, Entity entity);
 // The corner at which an object on this cell stands, `height` tiles above the ground.
 Vector3 CornerOf(Vector2Int cell, float height = 0);
 Vector3 CentreOf(Vector2Int cell, float height = 0);

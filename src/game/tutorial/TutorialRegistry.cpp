@@ -2,6 +2,12 @@
 
 #include "game/tutorial/first/CampTutorials.h"
 #include "game/tutorial/first/FirstBattleTutorials.h"
+#include "game/tutorial/lessons/AutomateBuildingTutorial.h"
+#include "game/tutorial/lessons/BuildingTutorials.h"
+#include "game/tutorial/lessons/LibraryUpgradeTutorial.h"
+#include "game/tutorial/lessons/MinionsTutorials.h"
+#include "game/tutorial/lessons/PrincessTutorials.h"
+#include "game/tutorial/lessons/TowerTutorials.h"
 
 namespace Quillmere {
 
@@ -18,7 +24,17 @@ std::vector<std::unique_ptr<BaseTutorial>> CreateTutorials() {
     all.push_back(std::make_unique<PortalTutorial>());
 
     // The later levels
-
+    all.push_back(std::make_unique<ActivateBuildingTutorial>());
+    all.push_back(std::make_unique<AutomateBuildingTutorial>(TutorialIds::AutomateBuilding, "house"));
+    all.push_back(std::make_unique<AutomateBuildingTutorial>(TutorialIds::AutomateBuildingGoblin, "house"));
+    all.push_back(std::make_unique<TowerTutorial>());
+    all.push_back(std::make_unique<MageTutorial>());
+    all.push_back(std::make_unique<LibraryUpgradeTutorial>());
+    all.push_back(std::make_unique<CollectBuildingGoldTutorial>());
+    all.push_back(std::make_unique<MinionsTutorial>());
+    all.push_back(std::make_unique<MinionsTutorialKill>());
+    all.push_back(std::make_unique<BafferAppearTutorial>());
+    all.push_back(std::make_unique<BafferUseTutorial>());
     return all;
 }
 

@@ -65,7 +65,7 @@ void PayFor(const UpgradeOffer& offer, World& world, Entity building) {
 }
 
 // Whether the player has what it takes to raise the card to that level.
-bool CanAutomateBuilding(const CardProgress& progress, int automationLevel) {
+bool CanRaiseCardTo(const CardProgress& progress, int automationLevel) {
     double copies = 0;
     double hammers = 0;
     for (int level = progress.Level + 1; level <= automationLevel; ++level) {
@@ -165,15 +165,19 @@ void ProduceBuildingUI::SetupUpgradeButton() const {
     _disabledFace.Object.SetActive(!offer.IsAffordable);
 }
 
+bool ProduceBuildingUI::CanAutomateBuilding() const {
+    const auto* settings = _building.TryGet<BuildingIncomeSettingsComponent>();
+    return _config && settings && CanRaiseCardTo(CardProgress(*_config), settings->AutomationLevel);
+}
+
 void ProduceBuildingUI::SetupAutomateButton() const {
     const bool isAutomated = _building.Has<AutomatedProduceComponent>();
     _automatedState.SetActive(isAutomated);
     _nonAutomatedState.SetActive(!isAutomated);
-    const auto* settings = _building.TryGet<BuildingIncomeSettingsComponent>();
-    if (isAutomated || !_config || !settings)
+    if (isAutomated || !_config)
         return;
     const CardProgress progress(*_config);
-    const bool canAutomate = CanAutomateBuilding(progress, settings->AutomationLevel);
+    const bool canAutomate = CanAutomateBuilding();
     _enoughCardsState.SetActive(canAutomate);
     _enoughToUpgradeState.SetActive(!canAutomate && progress.IsAffordable());
     _notEnoughCardsState.SetActive(!canAutomate && !progress.IsAffordable());

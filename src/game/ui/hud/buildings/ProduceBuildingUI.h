@@ -16,6 +16,8 @@ public:
     static constexpr char DisabledPricePlaceholder[] = "<sprite=10>{0}";
 
     void SetupWithData(World& world, Entity entity);
+    // The card is high enough for automation, or the player can pay for raising it that far.
+    bool CanAutomateBuilding() const;
 
     // Where tutorials point.
     GameObject& UpgradeButtonTutorBox() const { return *Element("UpgradeButtonTutorBox"); }

@@ -9,6 +9,7 @@ namespace Quillmere {
 class BuildingInfoPopup final : public BasePopup {
 public:
     void SetBuildingEntity(Entity buildingEntity);
+    Entity BuildingEntity() const { return _buildingEntity; }
 
     GameObject* UpgradeButtonTutorBox() const { return Element("UpgradeButtonTutorBox").Get(); }
     GameObject* AutomateButtonTutorBox() const { return Element("AutomateButtonTutorBox").Get(); }
