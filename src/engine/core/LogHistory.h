@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// The latest messages of the log, for a console to show. Nothing is kept until somebody first asks for it.
+// The latest messages of the log, for a console to show. Nothing is kept until it is started or first asked for.
 class LogHistory : public Tracked {
 public:
     struct Line {
@@ -18,6 +18,7 @@ public:
 
     static constexpr std::size_t Capacity = 100;
 
+    static void Start() { Current(); }
     static LogHistory& Current();
 
     LogHistory();

@@ -15,13 +15,6 @@
 namespace Quillmere {
 namespace {
 
-void StartCycle(World& world, Entity building, std::int64_t now) {
-    auto& cycle = world.GetOrAdd<BuildingProduceComponent>(building);
-    cycle.ProduceTimeout = Service::BuildingIncomeService().GetBuildingIncomePeriod(world, building) /
-                           world.Get<BuildingProduceSpeedComponent>(building).TimestampDivider;
-    cycle.ProduceTimestamp = now + CycleMilliseconds(cycle);
-}
-
 void PayCycle(World& world, Entity building, std::int64_t now) {
     AddGoldCommand(Service::BuildingIncomeService().GetBuildingIncome(building), world.Get<IdComponent>(building).Id)
         .Execute();
@@ -33,6 +26,13 @@ void PayCycle(World& world, Entity building, std::int64_t now) {
 std::int64_t CycleMilliseconds(const BuildingProduceComponent& cycle) {
     constexpr std::int64_t Longest = std::int64_t{1} << 50;
     return std::clamp<std::int64_t>(Saturate<std::int64_t>(cycle.ProduceTimeout * 1000), 0, Longest);
+}
+
+void StartCycle(World& world, Entity building, std::int64_t now) {
+    auto& cycle = world.GetOrAdd<BuildingProduceComponent>(building);
+    cycle.ProduceTimeout = Service::BuildingIncomeService().GetBuildingIncomePeriod(world, building) /
+                           world.Get<BuildingProduceSpeedComponent>(building).TimestampDivider;
+    cycle.ProduceTimestamp = now + CycleMilliseconds(cycle);
 }
 
 void BuildingIncomeSystem::Run(World& world) {

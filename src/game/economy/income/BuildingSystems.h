@@ -35,4 +35,7 @@ public:
 // The length of a cycle in whole milliseconds, kept within what can be added to a timestamp.
 std::int64_t CycleMilliseconds(const BuildingProduceComponent& cycle);
 
+// Begins a cycle at that UTC millisecond, in place of any that is running.
+void StartCycle(World& world, Entity building, std::int64_t now);
+
 } // namespace Quillmere

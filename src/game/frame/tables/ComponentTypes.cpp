@@ -3,6 +3,9 @@
 #include "game/audio/ButtonSound.h"
 #include "game/combat/attack/HitRelay.h"
 #include "game/combat/unattached/CatapultAnimationSystem.h"
+#include "game/devtools/DeveloperConsole.h"
+#include "game/devtools/menu/DDMMain.h"
+#include "game/devtools/overlay/IncomeDebugPanel.h"
 #include "game/frame/DefaultGameLevelController.h"
 #include "game/frame/SceneLinks.h"
 #include "game/frame/loading/LoadingGame.h"
@@ -57,6 +60,10 @@ void RegisterComponentTypes() {
     ComponentTypes::Add<TutorialFinger>("TutorialFinger");
 
     // Developer tools
+    ComponentTypes::Add<IncomeDebugPanel>("IncomeDebugPanel");
+    ComponentTypes::Add<DeveloperConsole>("DeveloperConsole");
+    ComponentTypes::Add<DDMMain>("DDMMain");
+    RegisterDDMWidgets();
 
     // On the states of animators
     StateBehaviourTypes::Add<AnimatorPoolEffectSpawner>("AnimatorPoolEffectSpawner");

@@ -1,3 +1,4 @@
+#include "game/devtools/overlay/DebugUi.h"
 #include "game/frame/tables/Tables.h"
 #include "game/sdk/ads/InterstitialPopup.h"
 #include "game/sdk/ads/RateUsPopup.h"
@@ -100,6 +101,7 @@ void MapPanels(UiManager& ui) {
     ui.AddMapping<DestroyableObjectUITutorial>(Panels::DestroyableUITutorial);
 
     // Developer tools
+    ui.AddMapping<DebugUi>(Panels::DebugUi);
 }
 
 } // namespace Quillmere

@@ -1,4 +1,5 @@
 #include "engine/ecs/SystemList.h"
+#include "game/devtools/overlay/DebugUi.h"
 #include "game/audio/AudioSystems.h"
 #include "game/combat/animation/UnitAnimationSystems.h"
 #include "game/combat/attack/AttackSystems.h"
@@ -166,6 +167,7 @@ void AddBattleSystems(SystemList& pipeline,  const Delegate<>& winLevel) {
     pipeline.Add<BafferUiSystem>(); // 73
     pipeline.Add<WarriorUiSystem>(); // 74
     pipeline.Add<CageUiSystem>(); // 75
+    pipeline.Add<DebugUiSystem>(); // 76
     pipeline.Add<DestroyableUISystem>(); // 77
     pipeline.Add<GatesUiSystem>(); // 78
 
