@@ -3,6 +3,7 @@
 #include "engine/core/TemporaryFolder.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Template.h"
+#include "game/combat/attack/HitRelay.h"
 #include "game/frame/tables/Tables.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,9 @@ void AnimateABusyField(benchmark::State& state) {
     Quillmere::RegisterComponentTypes();
     for (int i = 0; i < 30; ++i) {
         GameObject& warrior = Template::Require("Prefabs/Units/Warrior3").Instantiate();
+        // Their blows are announced to a battle, and there is none here.
+        for (Component* listener : warrior.GetComponentsInChildren<Quillmere::WarriorAnimationsListener>())
+            listener->Destroy();
         warrior.GetComponentInChildren<Animator>()->SetBool("Attack", true);
         Template::Require("Prefabs/Level/Enemies/Skeleton").Instantiate();
     }

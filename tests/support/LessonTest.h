@@ -47,7 +47,8 @@ protected:
     }
 
     // Obeys the tutorials, and plays freely in between. Throws when five minutes of that do not meet the condition.
-    void PlayUntil(const std::function<bool()>& condition, std::source_location where = std::source_location::current()) {
+    void PlayUntil(const std::function<bool()>& condition,
+                   std::source_location where = std::source_location::current()) {
         Drive::Pupil pupil(Game());
         Drive::AutoPlayer player(Game());
         for (int move = 0; !condition(); ++move) {
@@ -65,7 +66,7 @@ protected:
     const Texts& Steps() {
         for (const Publisher::SdkCall& call : Game().Recorded().TakeCalls())
             if (call.Name == "trackTutorialStep")
-                _steps.push_back(Engine::Json::Parse(call.Arguments)[1].As<std::string>());
+                _steps.push_back(Engine::Json::Parse(call.Arguments, call.Name).Items()[1].As<std::string>());
         return _steps;
     }
     bool HasReached(std::string_view step) { return std::ranges::count(Steps(), step) > 0; }

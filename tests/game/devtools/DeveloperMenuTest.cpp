@@ -2,9 +2,9 @@
 
 #include "engine/render/Lighting.h"
 #include "engine/ui/Canvas.h"
-#include "game/config/DebugItemsConfig.h"
 #include "game/components/BuildingComponents.h"
 #include "game/config/CardsConfig.h"
+#include "game/config/DebugItemsConfig.h"
 #include "game/config/OfferConfig.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/devtools/DeveloperConsole.h"
@@ -167,7 +167,7 @@ TEST_F(DeveloperMenu, TheConsoleFollowsTheLog) {
 }
 
 TEST(TypedAmounts, AreReadWithTheirSuffixes) {
-    const std::pair<const char*, double> cases[] = {{"1.5k", 1500}, {"2 M", 2e6}, {"3x", 3},   {"10k10", 1e4},
+    const std::pair<const char*, double> cases[] = {{"1.5k", 1500}, {"2 M", 2e6},  {"3x", 3},   {"10k10", 1e4},
                                                     {"4b", 4e9},    {"t5.", 5e12}, {"1..5", 0}, {"-7", 7}};
     for (const auto& [text, amount] : cases)
         EXPECT_EQ(GetPriceFromString(text).value().Value(), amount) << text;

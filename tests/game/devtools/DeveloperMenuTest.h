@@ -68,7 +68,11 @@ protected:
     }
     template <class Widget>
     static Widget& Of(std::string_view caption) {
-        return *Need(Text(caption), caption).Object().GetComponentInParent<DDMControl>()->Object().template GetComponentInChildren<Widget>();
+        return *Need(Text(caption), caption)
+                    .Object()
+                    .GetComponentInParent<DDMControl>()
+                    ->Object()
+                    .template GetComponentInChildren<Widget>();
     }
 
     void Click(std::string_view caption) { Tap(Of<Button>(caption).Object()); }

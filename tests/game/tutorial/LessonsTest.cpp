@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/components/BuildingComponents.h"
 #include "game/components/PanelComponents.h"
+#include "game/components/RewardComponents.h"
 #include "game/components/StageComponents.h"
 #include "game/ui/framework/UiManager.h"
 #include "support/LessonTest.h"
@@ -37,16 +38,14 @@ public:
                                       {{2, {3, 6}}, {5, {4, 2}}},
                                       {"LibraryUpgradeTutorial", "AutomateBuildingTutorial"}},
                                      {"170:Tower_Tutorial"}};
-    static inline const Course Mage{
-        "Mage",
-        {{"MageTutorial"}, {Grass, ". . . . M . .", Grass, "I . . . I . .", Grass, Grass}},
-        {"180:Mage_Tutorial"}};
-    static inline const Course Princess{
-        "Princess",
-        {{"BafferAppearTutorial", "BafferUseTutorial"},
-         {Grass, Grass, Grass, ". . . C . . .", Grass, Grass},
-         {{2, {4, 2}}}},
-        {"190: Princess_Target", "200: Princess_Free", "210: Princess_Use"}};
+    static inline const Course Mage{"Mage",
+                                    {{"MageTutorial"}, {Grass, ". . . . M . .", Grass, "I . . . I . .", Grass, Grass}},
+                                    {"180:Mage_Tutorial"}};
+    static inline const Course Princess{"Princess",
+                                        {{"BafferAppearTutorial", "BafferUseTutorial"},
+                                         {Grass, Grass, Grass, ". . . C . . .", Grass, Grass},
+                                         {{2, {4, 2}}}},
+                                        {"190: Princess_Target", "200: Princess_Free", "210: Princess_Use"}};
     static inline const Course Boss{
         "Boss",
         {{"MinionsTutorial", "MinionsTutorialKill"},
@@ -140,7 +139,8 @@ TEST_F(Lessons, EveryFingerOfTheCardTutorialsIsOnTheButtonThatWorks) {
         for (const Drive::ShownFinger& finger : Drive::ShownFingers())
             for (const Drive::ShownButton& button : Drive::ShownButtons())
                 if (!button.Locked && button.Reachable && std::ranges::count(pressed, button.Id) == 0 &&
-                    Ui::ButtonAt(Drive::Session::Flip(finger.Tip)) == Ui::ButtonAt(Drive::Session::Flip(button.Position)))
+                    Ui::ButtonAt(Drive::Session::Flip(finger.Tip)) ==
+                        Ui::ButtonAt(Drive::Session::Flip(button.Position)))
                     pressed.push_back(button.Id);
         return HasLearntAll();
     });
@@ -156,7 +156,8 @@ TEST_F(Lessons, TheFirstOfTwoChestsEndsTheLock) {
     PlayUntil([] { return IsShown("RewardScreen"); });
     EXPECT_TRUE(HasLearntAll());
     EXPECT_EQ(Leftovers(), Texts());
-    EXPECT_EQ(BattleWorld().Count<FieldRewardComponent>(), 1);
+    Game().Frames(2);
+    EXPECT_EQ((BattleWorld().Count<BuildingComponent, FieldRewardComponent>()), 1);
 }
 
 TEST_F(Lessons, TheLibraryWaitsForAFreePlayerAndGivesExactlyWhatIsMissing) {

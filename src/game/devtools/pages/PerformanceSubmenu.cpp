@@ -12,7 +12,7 @@ namespace {
 Camera* Get3dUICamera() {
     const EmptyBattle& battle = Data::Battle().Empty;
     for (Camera* camera : battle.CameraContainer->GetComponentsInChildren<Camera>())
-        if (battle.MainCamera != camera)
+        if (battle.MainCamera != camera && camera != &Service::UiManager().Camera())
             return camera;
     return nullptr;
 }

@@ -1,5 +1,4 @@
 #include "engine/ecs/SystemList.h"
-#include "game/devtools/overlay/DebugUi.h"
 #include "game/audio/AudioSystems.h"
 #include "game/combat/animation/UnitAnimationSystems.h"
 #include "game/combat/attack/AttackSystems.h"
@@ -8,6 +7,7 @@
 #include "game/combat/gates/GameStagesSystem.h"
 #include "game/combat/princess/BafferHighlightSystems.h"
 #include "game/combat/princess/BafferSystems.h"
+#include "game/devtools/overlay/DebugUi.h"
 #include "game/economy/boxes/BafferBoxSystem.h"
 #include "game/economy/boxes/StagecoachSystems.h"
 #include "game/economy/chests/BankChestSystems.h"
