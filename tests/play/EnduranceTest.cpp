@@ -166,25 +166,32 @@ TEST_F(Endurance, OnAFullDiskPlayGoesOnAndSavingResumes) {
     EXPECT_EQ(Data::Battle().Empty.WarriorsBought.Value(), bought);
 }
 
-// What a save has to keep. The fallen are left out, since they are on their way to becoming loot.
+bool HasAnyFallen(std::string_view idPrefix) {
+    return std::ranges::any_of(Drive::FieldObjects(idPrefix),
+                               [](const auto& object) { return object.Health.value_or(0) <= 0; });
+}
+
+// What a save has to keep.
 std::multiset<std::string> Standing() {
     std::multiset<std::string> lines{fmt::format(
         "level {} gates {} gold {} perks {}", CurrentLevel(), Data::Battle().ClosedGatesRow,
         Data::Battle().Empty.MoneyCount.Value().Value(), Data::Battle().PerkContainer.ActivePerks().size())};
     for (const Drive::FieldObject& object : Drive::FieldObjects())
-        if (object.Health.value_or(1) > 0)
-            lines.insert(fmt::format("{} at {},{} level {} health {}", object.Id.substr(0, object.Id.find('_')),
-                                     object.Row, object.Column, object.Level.value_or(0), object.Health.value_or(0)));
+        lines.insert(fmt::format("{} at {},{} level {} health {}", object.Id.substr(0, object.Id.find('_')), object.Row,
+                                 object.Column, object.Level.value_or(0), object.Health.value_or(0)));
     return lines;
 }
 
 TEST_F(Endurance, LongSavingAndLoadingAtAnyFrameChangesNothing) {
     StartIn(3);
+    int reloads = 0;
     for (int round = 0; round < Length(15, 500); ++round) {
         Autoplay(1 + Roll(40));
         Game().Frames(Roll(60));
-        if (!IsBattleRunning())
+        // A start finishes what was under way: a fallen enemy comes back as loot, claimed gates as the next stage.
+        if (!IsBattleRunning() || HasAnyFallen("enemy_") || HasAnyFallen("gates_"))
             continue;
+        ++reloads;
         Game().Game().SetPaused(true);
         const std::multiset<std::string> before = Standing();
         // With the clock set back, the time that loading takes earns nothing.
@@ -192,7 +199,8 @@ TEST_F(Endurance, LongSavingAndLoadingAtAnyFrameChangesNothing) {
         AwaitBattle();
         ASSERT_EQ(Standing(), before) << "round " << round;
     }
-    std::cout << "Reloaded up to level " << CurrentLevel() << '\n';
+    EXPECT_GT(reloads, 0);
+    std::cout << reloads << " reloads, up to level " << CurrentLevel() << '\n';
 }
 
 TEST_F(Endurance, LongTheSameSeedAndInputGiveTheSameSave) {
