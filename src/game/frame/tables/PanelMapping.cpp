@@ -39,69 +39,52 @@ namespace Quillmere {
 
 // The controller of each panel id. Its template is named in "Configs/UiPrefabs".
 void MapPanels(UiManager& ui) {
-    // The main screen and its popups
     ui.AddMapping<MainScreen>(Panels::MainScreen);
-    ui.AddMapping<DoubleIncomePopup>(Panels::DoubleIncomePopup);
-    ui.AddMapping<ReturnPopup>(Panels::ReturnScreen);
-    ui.AddMapping<ReturnX2Popup>(Panels::ReturnRewardScreen);
-    ui.AddMapping<SettingsPopup>(Panels::SettingsPopup);
-    ui.AddMapping<PortalAdsRewardPopup>(Panels::PortalAdsPopup);
-    ui.AddMapping<PortalAdsDoubleRewardsPopup>(Panels::PortalAdsDoubleRewardsPopup);
-
-    // Over the field's objects
-    ui.AddMapping<BafferUi>(Panels::BafferUI);
-    ui.AddMapping<WarriorUI>(Panels::WarriorUI);
-    ui.AddMapping<DestroyableObjectUI>(Panels::DestroyableObjectsUI);
-    ui.AddMapping<PortalUi>(Panels::PortalUI);
-    ui.AddMapping<StagecoachUi>(Panels::StagecoachUI);
-    ui.AddMapping<CageUi>(Panels::ClaimCageRewardPanel);
-    ui.AddMapping<LockedBuildingUi>(Panels::LockedBuildingUi);
     ui.AddMapping<BuildingUI>(Panels::ProduceBuildingUIVertical);
+    ui.AddMapping<CageUi>(Panels::ClaimCageRewardPanel);
     ui.AddMapping<GatesUI>(Panels::GatesUi);
-
-    // The popups of buildings, gates and the portal
-    ui.AddMapping<ActivateBuildingPopup>(Panels::ActivateBuildingPopup);
+    ui.AddMapping<WarriorUI>(Panels::WarriorUI);
+    ui.AddMapping<BafferUi>(Panels::BafferUI);
+    ui.AddMapping<DestroyableObjectUI>(Panels::DestroyableObjectsUI);
+    ui.AddMapping<LibraryScreen>(Panels::UpgradeBuildingsScreen);
+    ui.AddMapping<BuildingInfoPopup>(Panels::BuildingInfoPopup);
     ui.AddMapping<FrontierGatesRewardPopup>(Panels::FrontierPopup);
     ui.AddMapping<FinalGatesRewardPopup>(Panels::FinalGatesPopup);
-
-    // The library
-    ui.AddMapping<LibraryScreen>(Panels::UpgradeBuildingsScreen);
+    ui.AddMapping<ActivateBuildingPopup>(Panels::ActivateBuildingPopup);
     ui.AddMapping<LibraryUpdateCardPopup>(Panels::LibraryUpdateCardPopup);
-    ui.AddMapping<BuyCardBankPopup>(Panels::CardBuyPopupBank);
     ui.AddMapping<UpgradeCardScreen>(Panels::UpgradeCardScreen);
-    ui.AddMapping<BuildingInfoPopup>(Panels::BuildingInfoPopup);
-    ui.AddMapping<NotEnoughResourcesPopup>(Panels::NotEnoughResourcesPopup);
-
-    // The bank and chests
+    ui.AddMapping<DebugUi>(Panels::DebugUi);
+    ui.AddMapping<TutorialMessage>(Panels::TutorialMessage);
+    ui.AddMapping<RewardChestScreen>(Panels::RewardScreen);
+    ui.AddMapping<ReturnPopup>(Panels::ReturnScreen);
+    ui.AddMapping<ReturnX2Popup>(Panels::ReturnRewardScreen);
+    ui.AddMapping<RateUsPopup>(Panels::RateUsPopup);
+    ui.AddMapping<InterstitialPopup>(Panels::AdsPopup);
+    ui.AddMapping<PortalAdsRewardPopup>(Panels::PortalAdsPopup);
+    ui.AddMapping<PortalAdsDoubleRewardsPopup>(Panels::PortalAdsDoubleRewardsPopup);
+    ui.AddMapping<PortalUi>(Panels::PortalUI);
+    ui.AddMapping<StagecoachUi>(Panels::StagecoachUI);
+    ui.AddMapping<DestroyableObjectUITutorial>(Panels::DestroyableUITutorial);
     ui.AddMapping<BankScreen>(Panels::BankScreen);
+    ui.AddMapping<NotEnoughCrystalsPopup>(Panels::NotEnoughCrystalsPopup);
+    ui.AddMapping<NotEnoughResourcesPopup>(Panels::NotEnoughResourcesPopup);
     ui.AddMapping<BankFreeChestPopup>(Panels::FreeChestPopup);
     ui.AddMapping<BankPremiumChestPopup>(Panels::ChestPopup);
     ui.AddMapping<BuyHammersPopup>(Panels::BuyHammersPopup);
-    ui.AddMapping<BuyTimeSkipperPopup>(Panels::TimeSkipperPopup);
-    ui.AddMapping<TimeSkipperScreen>(Panels::TimeSkipperScreen);
-    ui.AddMapping<NotEnoughCrystalsPopup>(Panels::NotEnoughCrystalsPopup);
-    ui.AddMapping<RewardChestScreen>(Panels::RewardScreen);
-
-    // Offers and the wheel
+    ui.AddMapping<BuyCardBankPopup>(Panels::CardBuyPopupBank);
     ui.AddMapping<OfferPopup>(Panels::OfferPopup);
     ui.AddMapping<OfferBeginnerPackPopup>(Panels::OfferBeginnerPack);
     ui.AddMapping<OfferCardPackPopup>(Panels::OfferCardPack);
-    ui.AddMapping<OfferNoAdsPackPopup>(Panels::OfferNoAdsPack);
     ui.AddMapping<OfferSupplyPackPopup>(Panels::OfferSupplyPack);
+    ui.AddMapping<OfferNoAdsPackPopup>(Panels::OfferNoAdsPack);
+    ui.AddMapping<DoubleIncomePopup>(Panels::DoubleIncomePopup);
+    ui.AddMapping<FortuneWheelScreen>(Panels::FortuneWheelScreen);
+    ui.AddMapping<BuyTimeSkipperPopup>(Panels::TimeSkipperPopup);
+    ui.AddMapping<TimeSkipperScreen>(Panels::TimeSkipperScreen);
     ui.AddMapping<CardInfoPopup>(Panels::CardInfoPopup);
     ui.AddMapping<ChestInfoPopup>(Panels::ChestInfoPopup);
-    ui.AddMapping<FortuneWheelScreen>(Panels::FortuneWheelScreen);
-
-    // Ads and the rate request
-    ui.AddMapping<RateUsPopup>(Panels::RateUsPopup);
-    ui.AddMapping<InterstitialPopup>(Panels::AdsPopup);
-
-    // Tutorials
-    ui.AddMapping<TutorialMessage>(Panels::TutorialMessage);
-    ui.AddMapping<DestroyableObjectUITutorial>(Panels::DestroyableUITutorial);
-
-    // Developer tools
-    ui.AddMapping<DebugUi>(Panels::DebugUi);
+    ui.AddMapping<LockedBuildingUi>(Panels::LockedBuildingUi);
+    ui.AddMapping<SettingsPopup>(Panels::SettingsPopup);
 }
 
 } // namespace Quillmere

@@ -15,6 +15,7 @@
 #include "game/config/BuildingConfig.h"
 #include "game/config/GameConfig.h"
 #include "game/data/Data.h"
+#include "game/level/FieldCells.h"
 #include "game/tutorial/TutorialService.h"
 #include "game/ui/hud/buildings/BuildingUI.h"
 #include "game/ui/hud/buildings/ProduceBuildingUI.h"
@@ -24,10 +25,7 @@ namespace Quillmere {
 namespace {
 
 using enum TutorialMessagePlace;
-
-Vector2Int CellOf(World& world, Entity entity) {
-    return world.Get<PositionComponent>(entity).Position;
-}
+using FieldCells::CellOf;
 
 Handle<ProduceBuildingUI> ProductionPanelOf(World& world, Entity building) {
     const auto* panels = world.TryGet<BuildingUIComponent>(building);

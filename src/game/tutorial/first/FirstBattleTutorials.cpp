@@ -20,10 +20,7 @@ namespace Quillmere {
 namespace {
 
 using enum TutorialMessagePlace;
-
-Vector2Int CellOf(World& world, Entity entity) {
-    return world.Get<PositionComponent>(entity).Position;
-}
+using FieldCells::CellOf;
 
 int WarriorCount(World& world) {
     return world.Count<AttackerComponent>();
