@@ -170,7 +170,7 @@ TEST_F(Bank, ExactlyEnoughCrystalsBuyHammers) {
     Enter("HammerCounter_Click");
     EXPECT_EQ(Reports("\"bank_open\""), 1);
     TapCard(HammerPack);
-    Press("BuyHammers_Buy");
+    PressTwice("BuyHammers_Buy");
     EXPECT_THAT(Drive::ShownScreens(), ElementsAre("MainScreen", "BankScreen"));
     Restart();
     EXPECT_EQ(CrystalCount(), 0);
@@ -248,6 +248,17 @@ TEST_F(OfferScreens, AnOfferIsTakenOnceFromItsIcon) {
     EXPECT_EQ(CrystalCount(), offer.GetRewardAmount(OfferRewardType::Crystals));
     EXPECT_TRUE(Data::Meta().Cards.IsCardUnlocked("mine"));
     EXPECT_EQ(AllOffers().GetOfferUsesCount(offer.Id), 1);
+}
+
+TEST_F(OfferScreens, ThePlainPopupPresentsAnOfferToo) {
+    Start(0);
+    AllOffers().ActivateOffer("starter_pack");
+    Service::UiManager().Show<OfferPopup>(Panels::OfferPopup)->Setup("starter_pack", "popup");
+    Settle();
+    Press("Offer_Take");
+    Press("Publisher_Accept");
+    EXPECT_EQ(AllOffers().GetOfferUsesCount("starter_pack"), 1);
+    EXPECT_FALSE(Service::UiManager().IsShown(Panels::OfferPopup));
 }
 
 TEST_F(OfferScreens, TheChestOfAnOfferInTheBankGivesWhatItsInfoListed) {

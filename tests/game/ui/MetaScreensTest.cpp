@@ -2,12 +2,14 @@
 #include "game/components/BuildingComponents.h"
 #include "game/components/RewardComponents.h"
 #include "game/config/BankConfig.h"
+#include "game/economy/income/BuildingIncomeService.h"
 #include "game/economy/wheel/FortuneWheelService.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/meta/cards/CardProgress.h"
 #include "game/ui/meta/cards/CardsService.h"
 #include "game/ui/meta/library/BuildingInfoPopup.h"
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
+#include "game/ui/meta/library/UpgradeCardScreen.h"
 #include "support/BattleTest.h"
 
 namespace Quillmere {
@@ -108,7 +110,7 @@ TEST_F(MetaScreensTest, CrystalsBuyExactlyWhatIsMissing) {
     Press("LibraryCard_tent");
     Press("LibraryUpdateCardPopup_UpgradeButton");
     EXPECT_THAT(Texts(Panels::NotEnoughResourcesPopup, "TextCount"), ElementsAre("+40", "+6"));
-    Press("NotEnoughResources_Bank");
+    PressTwice("NotEnoughResources_Bank");
 
     const BankConfigData& bank = Data::Configs().BankConfig->Data;
     EXPECT_EQ(CrystalCount(),
@@ -135,12 +137,26 @@ TEST_F(MetaScreensTest, ABuildingIsRaisedThenAutomatedAndStaysSo) {
     Settle();
     Press("BuildingInfoPopup_Upgrade");
     EXPECT_EQ(Hammers(), 0);
-    Press("BuildingInfoPopup_Automate");
+    PressTwice("BuildingInfoPopup_Automate");
     EXPECT_FALSE(Service::UiManager().IsShown(Panels::BuildingInfoPopup));
 
     Game().Crash();
     Restart();
     EXPECT_TRUE(BattleWorld().Has<AutomatedProduceComponent>(tent()));
+}
+
+TEST_F(MetaScreensTest, TheUpgradeRowRaisesACardForCopiesAlone) {
+    Start();
+    GiveTent(3, 15, 7);
+    Panel& row = Panel::Of(
+        Template::Require("Prefabs/Panels/Cards/UpgradeRow").Instantiate(&Service::UiManager().RootTransform()));
+    PanelController::Attach<UpgradeCardScreenButton>(row)->SetBuildingId("tent");
+    Settle();
+    PressTwice("UpgradeCardScreenButton_Upgrade");
+    EXPECT_EQ(row.Bind<LabelBind>("CurrentLevelText").Text(), "Lv: 4");
+    EXPECT_EQ(row.Bind<LabelBind>("CurrentMultiplierText").Text(), "x4");
+    EXPECT_EQ(row.Bind<LabelBind>("NeedCardsText").Text(), "5/20");
+    EXPECT_EQ(Hammers(), 7);
 }
 
 TEST_F(MetaScreensTest, TheWheelStopsOnItsPrizeAndPaysItOnce) {
@@ -175,16 +191,95 @@ TEST_F(MetaScreensTest, AnAdSpinCutShortByClosingPaysAtOnce) {
     EXPECT_EQ(Data::Meta().FortuneWheel.AvailableSpinsCount.Value(), spins - 1);
 }
 
-TEST_F(MetaScreensTest, ACrashInMidSpinPaysOnceAtTheNextStart) {
+TEST_F(MetaScreensTest, ASecondTapDuringAnAdOrASpinChangesNothing) {
     StartOnCrystalWheel();
+    const int spins = Data::Meta().FortuneWheel.AvailableSpinsCount.Value();
+    int won = 0;
+    for (const char* button : {"FortuneWheel_FreeSpin", "AdsButton"}) {
+        ASSERT_TRUE(Game().WaitUntil([&] { return CanPress(button); }, 10)) << button;
+        PressTwice(button);
+        ASSERT_TRUE(Game().WaitUntil([] { return PendingSlot() >= 0; }, 10));
+        const int slot = PendingSlot();
+        won += 100 * (slot + 1);
+
+        // The buttons hide during a spin, but even one that is left showing must not start another.
+        Service::UiManager().TryGet(Panels::FortuneWheelScreen)->Panel().Element("FreeSpinButton")->SetActive(true);
+        Press("FortuneWheel_FreeSpin");
+        EXPECT_EQ(PendingSlot(), slot);
+    }
+    Game().Wait(12);
+    EXPECT_EQ(CrystalCount(), won);
+    EXPECT_EQ(Data::Meta().FortuneWheel.AvailableSpinsCount.Value(), spins - 1);
+    EXPECT_FALSE(BattleWorld().Any<PortalDisabledComponent>());
+}
+
+struct Prize {
+    std::string_view Type;
+    int Value1;
+    int Crystals = 0;
+    int Hammers = 0;
+    std::size_t Warriors = 0;
+    int MinutesOfIncome = 0;
+};
+
+constexpr Prize Prizes[] = {
+    {.Type = "Gems", .Value1 = 70, .Crystals = 70},
+    {.Type = "Hammers", .Value1 = 40, .Hammers = 40},
+    {.Type = "Warrior", .Value1 = 2, .Warriors = 1},
+    {.Type = "Soft", .Value1 = 30, .MinutesOfIncome = 30},
+    {.Type = "TimeSkipper", .Value1 = 45, .MinutesOfIncome = 45},
+};
+
+enum class SpinEnd { CrashWhileTurning, QuitWhileTurning, CrashOnPayment, CrashOnClosing };
+
+class BrokenSpins : public MetaScreensTest, public testing::WithParamInterface<std::tuple<Prize, SpinEnd>> {};
+
+TEST_P(BrokenSpins, PayTheirPrizeOnce) {
+    const auto& [prize, end] = GetParam();
+    SetAsset("Configs/Balance/fortune_wheel_config.json",
+             fmt::format(R"({{"Slots": [{{"Id": 0, "Type": "{}", "Value1": {}, "Value2": 60, "SpinWeight": 1,
+                                          "FreeSpinWeight": 1}}]}})",
+                         prize.Type, prize.Value1));
+    SetPreferences(R"({"Meta.CurrentLevel": 9, "Meta.CurrentLevelIndx": 2})");
+    Options.Remote = Json::Parse(R"({"WarriorDeliveryGenerationTime": 1000000})", "remote");
+    SetLevel(R"({"biome": "Meadow", "map": ["G + + + + + +", ". . . . . . .", "+ + . . . . .", "T + . . . . ."]})",
+             "Level_3");
+    Start();
+    const double gold = Gold();
+    Press("MainScreen_FortuneWheel");
     Press("FortuneWheel_FreeSpin");
-    const int slot = PendingSlot();
+    ASSERT_EQ(PendingSlot(), 0);
+
+    if (end == SpinEnd::CrashOnPayment) {
+        ASSERT_TRUE(Game().WaitUntil([] { return PendingSlot() < 0; }, 7));
+    } else if (end == SpinEnd::CrashOnClosing) {
+        ASSERT_TRUE(Game().WaitUntil([] { return CanPress("FortuneWheel_Close"); }, 7));
+        Drive::Press(Game(), "FortuneWheel_Close");
+    }
+    if (end == SpinEnd::QuitWhileTurning)
+        Game().Quit();
+
     for (int start = 0; start < 2; ++start) {
-        Game().Crash();
+        if (Game().IsRunning())
+            Game().Crash();
         Restart();
-        EXPECT_EQ(CrystalCount(), 100 * (slot + 1));
+        EXPECT_EQ(CrystalCount(), prize.Crystals);
+        EXPECT_EQ(Hammers(), prize.Hammers);
+        EXPECT_EQ(Drive::FieldObjects("warrior_").size(), prize.Warriors);
+        // The tent goes on earning for the seconds that all this takes.
+        EXPECT_NEAR((Gold() - gold) / Service::BuildingIncomeService().GetBuildingsIncome(60).Value(),
+                    prize.MinutesOfIncome, 0.5);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, BrokenSpins,
+                         testing::Combine(testing::ValuesIn(Prizes),
+                                          testing::Values(SpinEnd::CrashWhileTurning, SpinEnd::QuitWhileTurning,
+                                                          SpinEnd::CrashOnPayment, SpinEnd::CrashOnClosing)),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", std::get<Prize>(test.param).Type,
+                                                static_cast<int>(std::get<SpinEnd>(test.param)));
+                         });
 
 } // namespace
 } // namespace Quillmere

@@ -4,6 +4,7 @@
 #include "game/ui/meta/cards/CardAppearance.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace Quillmere {
 
@@ -77,6 +78,12 @@ private:
     void OnMarker();
 
     Handle<UpgradeCardAppearance> _cardAppearance;
+};
+
+// A card view without a behaviour: starting or ending one is an error. Views of cards derive from CardView instead.
+class CardBase : public ISubpanelController {
+    void OnInit() override { throw std::logic_error("CardBase is not implemented"); }
+    void OnDeInit() override { throw std::logic_error("CardBase is not implemented"); }
 };
 
 // The copies and hammers that a card's next level costs, each in red while the player is short of it.

@@ -19,7 +19,8 @@ private:
     const CardInfo* _cardInfo = nullptr;
 };
 
-// Raises a building's card for copies alone, without a report. No shipped panel carries it.
+// Raises a building's card for copies alone, without a report. Its template is Prefabs/Panels/Cards/UpgradeRow,
+// which no shipped panel carries.
 class UpgradeCardScreenButton final : public ISubpanelController {
 public:
     void SetBuildingId(std::string_view id);
