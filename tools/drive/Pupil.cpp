@@ -32,7 +32,8 @@ std::string TopPopup() {
 
 bool Pupil::Obey() {
     const std::vector<ShownFinger> fingers = ShownFingers();
-    if (fingers.empty() && !Data::Battle().UiButtons.UiButtonsDisabled)
+    // A tutorial that locks nothing may be left waiting behind a screen that the player has opened.
+    if (!Data::Battle().UiButtons.UiButtonsDisabled && (fingers.empty() || !TopPopup().empty()))
         return false;
     if (const auto onButton = std::ranges::find_if(fingers, IsOnWorkingButton); onButton != fingers.end()) {
         _session.Tap(onButton->Tip);

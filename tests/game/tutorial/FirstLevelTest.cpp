@@ -175,6 +175,22 @@ TEST_F(TutorialTest, ASavedDeedCompletesItsTutorial) {
     }
 }
 
+TEST_F(TutorialTest, AWarriorSnatchedBackFromTheTargetHasNotArrived) {
+    Start();
+    PlayInto(MoveUnit);
+    const Vector2Int start = BattleWorld().Get<PositionComponent>(BattleWorld().First<AttackerComponent>()).Position;
+    Game().Down(At(start));
+    Game().Glide(At({5, 4}), 0.3);
+    Game().Up();
+    Game().Down(At({5, 4}));
+    Game().Glide(At(start), 0.3);
+    Game().Up();
+    Game().Wait(0.5);
+    ASSERT_TRUE(UnitOn(start));
+    EXPECT_FALSE(BaseTutorial::IsCompleted(MoveUnit));
+    PlayThrough(Merge);
+}
+
 TEST_F(TutorialTest, AThirdWarriorGivesTheDraggingBack) {
     Start();
     PlayThrough(BuySecondUnit);

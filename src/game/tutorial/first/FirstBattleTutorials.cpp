@@ -240,9 +240,10 @@ bool MoveUnitTutorial::CanStart(World& world) {
     return WarriorCount(world) == 1 && HasLanded(world);
 }
 
+// Not while he is in the hand again: he could be put down out of the enemy's reach, and never be dragged back.
 bool MoveUnitTutorial::CanFinish(World& world) {
-    return world.Filter<AttackerComponent, PositionComponent>().Any(
-        [](const AttackerComponent&, const PositionComponent& place) { return place.Position == TargetPosition; });
+    return world.Filter<AttackerComponent, PositionComponent>(Without<DragStartComponent, DragEndComponent>)
+        .Any([](const AttackerComponent&, const PositionComponent& place) { return place.Position == TargetPosition; });
 }
 
 // Its blocked cells would stay for good once the tutorials that free them are over.
