@@ -1,4 +1,5 @@
 #include "engine/ui/graphics/Label.h"
+#include "game/components/BuildingComponents.h"
 #include "game/config/OfferConfig.h"
 #include "game/economy/income/BuildingIncomeService.h"
 #include "game/economy/offers/OffersService.h"
@@ -218,13 +219,15 @@ TEST_F(Bank, ATimeSkipIsHadOnceHoweverItsScreenEnds) {
 
 TEST_F(Bank, ASkipBoughtWhileOneIsPendingLosesNeither) {
     Start(45);
+    // With the tent's own cycle stopped, all gold comes from the skips.
+    BattleWorld().Remove<CanProduceComponent>(BattleWorld().First<TentComponent>());
     const double gold = Gold();
     Data::Meta().TimeSkipperTimeToActivate.Set(30);
     Enter();
     TapCard(TwoHours);
     Press("TimeSkipper_BuyButton");
     Game().Wait(5);
-    EXPECT_NEAR(MinutesOfIncome(Gold() - gold), 150, 1);
+    EXPECT_NEAR(MinutesOfIncome(Gold() - gold), 150, 1e-6);
 }
 
 TEST_F(OfferScreens, AnOfferIsTakenOnceFromItsIcon) {

@@ -4,10 +4,10 @@
 #include "game/config/BankConfig.h"
 #include "game/economy/income/BuildingIncomeService.h"
 #include "game/economy/wheel/FortuneWheelService.h"
+#include "game/services/GlobalEvents.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/meta/cards/CardProgress.h"
 #include "game/ui/meta/cards/CardsService.h"
-#include "game/ui/meta/library/BuildingInfoPopup.h"
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
 #include "game/ui/meta/library/UpgradeCardScreen.h"
 #include "support/BattleTest.h"
@@ -19,16 +19,13 @@ using testing::ElementsAre;
 
 class MetaScreensTest : public Testing::BattleTest {
 protected:
-    void Start() {
+    // On the first level's field, but with the tabs that a player of that level has.
+    void Start(int level = 9) {
+        SetPreferences(fmt::format(R"({{"Meta.CurrentLevel": {}}})", level));
         Options.Ads = Drive::AdMode::On;
         DropTutorials();
         Launch();
         Do("ready");
-    }
-
-    void Open(std::string_view panel) {
-        Service::UiManager().Show(panel);
-        Settle();
     }
 
     static void GiveTent(int level, int copies, double hammers) {
@@ -50,20 +47,19 @@ protected:
         SetAsset("Configs/Balance/fortune_wheel_config.json", fmt::format(R"({{"Slots": [{}]}})", Join(slots, ",")));
         Start();
         Data::Meta().Crystals.CrystalsCount.Set(0);
-        Open(Panels::FortuneWheelScreen);
+        Press("MainScreen_FortuneWheel");
     }
 };
 
 TEST_F(MetaScreensTest, OwnedCardsLeadTheirShelfAndTheTowerIsLeftOut) {
-    Start();
-    Data::Meta().CurrentLevel.Set(12);
+    Start(12);
     Data::Meta().Cards.UnlockCard("castle");
     auto shelves = Service::CardsService().GetSortedCards();
     EXPECT_EQ(shelves[RequireCard("castle").RarityType].front()->Id, "castle");
     for (const auto& [rarity, cards] : shelves)
         EXPECT_THAT(cards, testing::Not(testing::Contains(&RequireCard("tower"))));
 
-    Open(Panels::UpgradeBuildingsScreen);
+    Press("MainScreen_Library");
     Press("LibraryCard_well");
     EXPECT_TRUE(Service::UiManager().IsShown(Panels::CardBuyPopupBank));
     Service::GlobalEvent().Dispatch(BankScreenShownEvent{});
@@ -72,9 +68,9 @@ TEST_F(MetaScreensTest, OwnedCardsLeadTheirShelfAndTheTowerIsLeftOut) {
 }
 
 TEST_F(MetaScreensTest, AnUpgradeIsPaidExactlyAndShownFromTheOldLevelToTheNew) {
-    Start();
+    Start(2);
     GiveTent(3, 15, 61);
-    Open(Panels::UpgradeBuildingsScreen);
+    Press("MainScreen_Library");
     Press("LibraryCard_tent");
     Press("LibraryUpdateCardPopup_UpgradeButton");
     EXPECT_EQ(Tent().Level, 4);
@@ -89,13 +85,16 @@ TEST_F(MetaScreensTest, AnUpgradeIsPaidExactlyAndShownFromTheOldLevelToTheNew) {
     EXPECT_THAT(Texts(Panels::LibraryUpdateCardPopup, "CardsText"), ElementsAre("5/20"));
     Press("LibraryUpdateCardPopup_UpgradeButton");
     EXPECT_EQ(Texts(Panels::LibraryUpdateCardPopup, "Animator").size(), 1) << "the bank is still locked";
+    Restart();
     EXPECT_EQ(Tent().Level, 4);
+    EXPECT_EQ(Tent().Copies, 5);
+    EXPECT_EQ(Hammers(), 1);
 }
 
 TEST_F(MetaScreensTest, ACardAtItsTopOffersNoUpgrade) {
     Start();
     GiveTent(RequireCard("tent").MaxLevel(), 999, 1e6);
-    Open(Panels::UpgradeBuildingsScreen);
+    Press("MainScreen_Library");
     Press("LibraryCard_tent");
     EXPECT_THAT(Texts(Panels::LibraryUpdateCardPopup, "RibbonText"), testing::IsEmpty());
     EXPECT_THROW(Press("LibraryUpdateCardPopup_UpgradeButton"), std::exception);
@@ -103,21 +102,22 @@ TEST_F(MetaScreensTest, ACardAtItsTopOffersNoUpgrade) {
 
 TEST_F(MetaScreensTest, CrystalsBuyExactlyWhatIsMissing) {
     Start();
-    Data::Meta().CurrentLevel.Set(3);
     Data::Meta().Crystals.CrystalsCount.Set(1000);
     GiveTent(3, 4, 20);
-    Open(Panels::UpgradeBuildingsScreen);
+    Press("MainScreen_Library");
     Press("LibraryCard_tent");
     Press("LibraryUpdateCardPopup_UpgradeButton");
     EXPECT_THAT(Texts(Panels::NotEnoughResourcesPopup, "TextCount"), ElementsAre("+40", "+6"));
     PressTwice("NotEnoughResources_Bank");
+    EXPECT_THAT(Texts(Panels::LibraryUpdateCardPopup, "WhiteCardText"), ElementsAre("<sprite=6>10/10"));
 
+    Restart();
     const BankConfigData& bank = Data::Configs().BankConfig->Data;
     EXPECT_EQ(CrystalCount(),
               1000 - Saturate(40.0 * bank.HammerCrystalPrice) - Saturate(6 * bank.CardCrystalPriceCommon));
     EXPECT_EQ(Hammers(), 60);
     EXPECT_EQ(Tent().Level, 3);
-    EXPECT_THAT(Texts(Panels::LibraryUpdateCardPopup, "WhiteCardText"), ElementsAre("<sprite=6>10/10"));
+    EXPECT_EQ(Tent().Copies, 10);
 
     const auto popup = Service::UiManager().Show<NotEnoughResourcesPopup>(Panels::NotEnoughResourcesPopup);
     popup->Setup("tent", 20, 1e30);
@@ -133,8 +133,8 @@ TEST_F(MetaScreensTest, ABuildingIsRaisedThenAutomatedAndStaysSo) {
     BattleWorld().Remove<AutomatedProduceComponent>(tent());
     BattleWorld().Get<BuildingIncomeSettingsComponent>(tent()).AutomationLevel = 2;
     GiveTent(1, 2, 10);
-    Service::UiManager().Show<BuildingInfoPopup>(Panels::BuildingInfoPopup)->SetBuildingEntity(tent());
     Settle();
+    Press("ProduceBuildingUi_Automate");
     Press("BuildingInfoPopup_Upgrade");
     EXPECT_EQ(Hammers(), 0);
     PressTwice("BuildingInfoPopup_Automate");
@@ -208,9 +208,10 @@ TEST_F(MetaScreensTest, ASecondTapDuringAnAdOrASpinChangesNothing) {
         EXPECT_EQ(PendingSlot(), slot);
     }
     Game().Wait(12);
+    EXPECT_FALSE(BattleWorld().Any<PortalDisabledComponent>());
+    Restart();
     EXPECT_EQ(CrystalCount(), won);
     EXPECT_EQ(Data::Meta().FortuneWheel.AvailableSpinsCount.Value(), spins - 1);
-    EXPECT_FALSE(BattleWorld().Any<PortalDisabledComponent>());
 }
 
 struct Prize {
@@ -240,11 +241,11 @@ TEST_P(BrokenSpins, PayTheirPrizeOnce) {
              fmt::format(R"({{"Slots": [{{"Id": 0, "Type": "{}", "Value1": {}, "Value2": 60, "SpinWeight": 1,
                                           "FreeSpinWeight": 1}}]}})",
                          prize.Type, prize.Value1));
-    SetPreferences(R"({"Meta.CurrentLevel": 9, "Meta.CurrentLevelIndx": 2})");
     Options.Remote = Json::Parse(R"({"WarriorDeliveryGenerationTime": 1000000})", "remote");
-    SetLevel(R"({"biome": "Meadow", "map": ["G + + + + + +", ". . . . . . .", "+ + . . . . .", "T + . . . . ."]})",
-             "Level_3");
-    Start();
+    SetLevel(R"({"biome": "Meadow", "map": ["G + + + + + +", ". . . . . . .", "+ + . . . . .", "T + . . . . ."]})");
+    SetPreferences(R"({"Meta.CurrentLevel": 9})");
+    Launch();
+    Do("ready");
     const double gold = Gold();
     Press("MainScreen_FortuneWheel");
     Press("FortuneWheel_FreeSpin");
