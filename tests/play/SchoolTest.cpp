@@ -55,7 +55,7 @@ TEST_F(School, ACrashInEveryStepOnlyMakesTheWayLonger) {
 
 // Random moves may do away with what a tutorial is about, so only the levels are sure to be completed.
 TEST_F(School, RandomInputInEveryStepOnlyMakesTheWayLonger) {
-    Drive::RandomPlayer player(Launch(), 7);
+    Drive::RandomPlayer player(Launch(), 11);
     Attend([&] {
         for (int move = 0; move < 25; ++move)
             player.Move();

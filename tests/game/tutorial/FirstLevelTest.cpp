@@ -191,6 +191,19 @@ TEST_F(TutorialTest, AWarriorSnatchedBackFromTheTargetHasNotArrived) {
     PlayThrough(Merge);
 }
 
+TEST_F(TutorialTest, ATentThatCannotProduceIsNotTaught) {
+    Start();
+    PlayThrough(Merge);
+    const Entity tent = BattleWorld().First<TentComponent>();
+    BattleWorld().Remove<CanProduceComponent>(tent);
+    Data::Battle().Empty.MoneyCount.Set(LargeNumber(100));
+    Game().Wait(1);
+    EXPECT_FALSE(AreButtonsLocked());
+    BattleWorld().Add<CanProduceComponent>(tent);
+    Game().Wait(1);
+    EXPECT_TRUE(AreButtonsLocked());
+}
+
 TEST_F(TutorialTest, AThirdWarriorGivesTheDraggingBack) {
     Start();
     PlayThrough(BuySecondUnit);

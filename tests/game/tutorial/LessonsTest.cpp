@@ -106,6 +106,10 @@ TEST_P(Course, LeadsThroughItsStepsOnceAndLeavesNothingBehind) {
 }
 
 TEST_P(Course, SurvivesACrashInEveryStep) {
+    // The steps that are not reported begin with the battle.
+    Game().Wait(0.5);
+    Game().Crash();
+    Restart();
     for (const std::string& step : GetParam()->Steps) {
         PlayUntil([&] { return HasReached(step) || HasLearntAll(); });
         Game().Crash();
