@@ -2,7 +2,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/TemporaryFolder.h"
 #include "game/data/Data.h"
-#include "game/level/format/LevelStorageManager.h"
+#include "game/level/LevelLoader.h"
 
 #include <cstdlib>
 
@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Plant(reader ? reader : "save", {reinterpret_cast<const char*>(data), size}, options.Outside);
 
     Drive::Session session(options);
-    if (session.WaitUntil([] { return Quillmere::Data::Battle().Empty.GameStarted.Value(); }, 5))
+    if (session.WaitUntil(
+            [] { return Quillmere::Data::Exists() && Quillmere::Data::Battle().Empty.GameStarted.Value(); }, 5))
         session.Frames(10);
     session.Quit();
     return 0;
