@@ -16,17 +16,13 @@ constexpr double TripleClickTimeout = 1;
 } // namespace
 
 DebugService::DebugService() : _touchZone(Screen::Size() * Vector2(0.8f, 0.1f)) {
-    ForgetTouches();
     LogHistory::Start();
     Service::Touch().OnTouchBegin += {this, &DebugService::OnTouch};
 }
 
 void DebugService::ShowDebugMenu() {
-    if (_menu)
-        return;
     const DebugItemsConfig& config = *Data::Configs().DebugItems;
-    _menu = Template::Require(config.Main).Instantiate();
-    _menu->RequireComponent<DDMMain>().Init(config);
+    Template::Require(config.Main).Instantiate().RequireComponent<DDMMain>().Init(config);
 }
 
 void DebugService::OnTouch(Vector2 position) {
@@ -34,13 +30,9 @@ void DebugService::OnTouch(Vector2 position) {
         return;
     _touchTimings = {_touchTimings[1], _touchTimings[2], Time::UnscaledElapsed()};
     if (_touchTimings[2] - _touchTimings[0] < TripleClickTimeout) {
-        ForgetTouches();
+        _touchTimings.fill(0);
         ShowDebugMenu();
     }
-}
-
-void DebugService::ForgetTouches() {
-    _touchTimings.fill(-TripleClickTimeout);
 }
 
 } // namespace Quillmere

@@ -4,10 +4,6 @@
 
 #include <array>
 
-namespace Engine {
-class GameObject;
-}
-
 namespace Quillmere {
 
 // Opens the developer menu on three quick taps in the bottom right corner of the screen. The shipped game does not
@@ -16,18 +12,17 @@ class DebugService final : public IService {
 public:
     DebugService();
 
-    // Does nothing while the menu is open.
+    // Opens another menu also while one is open.
     void ShowDebugMenu();
 
 private:
     void OnTouch(Vector2 position);
-    void ForgetTouches();
 
     // The top left point of the corner.
     const Vector2 _touchZone;
-    // The unscaled times of the last three taps there, oldest first.
+    // The unscaled times of the last three taps there, oldest first; zero at first and after each opening, so that
+    // within the first second of the process one tap is enough.
     std::array<double, 3> _touchTimings{};
-    Handle<GameObject> _menu;
 };
 
 } // namespace Quillmere

@@ -1,6 +1,7 @@
 #include "game/data/Data.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "engine/ecs/World.h"
 #include "engine/storage/Storage.h"
 #include "game/components/RewardComponents.h"
@@ -51,7 +52,11 @@ protected:
         Data::Battle().StartNewBattle();
     }
 
+    // Quits first, so that nothing left of the last run is written over these preferences.
     void StartWith(std::string_view preferences) {
+        if (_runtime)
+            _runtime->Quit();
+        _runtime.reset();
         WriteFile(_folder.Path() / "preferences.json", preferences);
         Start();
     }
@@ -104,6 +109,126 @@ TEST_F(DataTest, ValuesSurviveARestartInTheirEncodings) {
     EXPECT_EQ(Data::Meta().BankTimer.CurrentBankTime.Value(), 0.25f);
     EXPECT_FALSE(Data::Meta().BankTimer.IsBankReadyToAddFreeChest());
     EXPECT_FALSE(Data::Settings().MusicEnabled.Value());
+}
+
+// A stored preference: its key, the field as it reads without an entry, a stored entry of another value, and the field
+// as it reads that entry.
+struct StoredPreference {
+    std::string_view Key;
+    std::string_view Default;
+    std::string_view Stored;
+    std::string_view Read;
+    std::string (*Field)();
+};
+
+template <class T>
+std::string TextOf(const T& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        return value ? "1" : "0";
+    else if constexpr (std::is_same_v<T, LargeNumber>)
+        return fmt::format("{}", value.Value());
+    else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+        return Join(value, ",");
+    else
+        return fmt::format("{}", value);
+}
+
+std::string PoolText(const PlayerPrefsPortalPool& pool) {
+    std::vector<std::string> ids;
+    for (const PortalRewardsGroup* group : pool.Value())
+        ids.push_back(group->GroupId);
+    return Join(ids, ",");
+}
+
+#define FIELD(expression) +[] { return TextOf(expression); }
+
+// Players' files hold these keys, so each of them stays as it was first shipped, with its default.
+const StoredPreference StoredPreferences[] = {
+    {"Player.Score", "0", "7", "7", FIELD(Data::Player().Score.Value())},
+    {"Settings.IsPremium", "0", "1", "1", FIELD(Data::Settings().IsPremium.Value())},
+    {"Settings.MusicEnabled", "1", "0", "0", FIELD(Data::Settings().MusicEnabled.Value())},
+    {"Settings.IsMusicInited", "0", "1", "1", FIELD(Data::Settings().IsMusicInited.Value())},
+    {"Settings.SoundEnabled", "1", "0", "0", FIELD(Data::Settings().SoundEnabled.Value())},
+    {"Settings.IsSoundInited", "0", "1", "1", FIELD(Data::Settings().IsSoundInited.Value())},
+    {"Settings.VibrationEnabled", "1", "0", "0", FIELD(Data::Settings().VibrationEnabled.Value())},
+    {"Settings.IsVibrationInited", "0", "1", "1", FIELD(Data::Settings().IsVibrationInited.Value())},
+    {"Settings.FPS60Enabled", "1", "0", "0", FIELD(Data::Settings().FPS60Enabled.Value())},
+    {"Settings.IsFPS60Inited", "0", "1", "1", FIELD(Data::Settings().IsFPS60Inited.Value())},
+    {"Settings.FpsCounterEnabled", "0", "1", "1", FIELD(Data::Settings().FpsCounterEnabled.Value())},
+    {"Meta.CurrentLevel", "1", "7", "7", FIELD(Data::Meta().CurrentLevel.Value())},
+    {"Meta.LastPlayedLevel", "0", "6", "6", FIELD(Data::Meta().LastPlayedLevel.Value())},
+    {"Meta.CurrentLevelIndx", "0", "5", "5", FIELD(Data::Meta().CurrentLevelIndx.Value())},
+    {"Meta.LevelsCount", "-1", "9", "9", FIELD(Data::Meta().LevelCount.Value())},
+    {"Meta.GateNumber", "1", "4", "4", FIELD(Data::Meta().GateNumber.Value())},
+    {"Meta.NextLevelNumber", "0", "8", "8", FIELD(Data::Meta().NextLevelIndx.Value())},
+    {"Meta.CompetedTutorials", "", R"("a,b")", "a,b", FIELD(Data::Meta().CompletedTutorials.Value())},
+    {"Meta.IsRatePopupShown", "0", "1", "1", FIELD(Data::Meta().IsRatePopupShown.Value())},
+    {"Meta.CurrentLevelPrefab", "", R"("Level_2")", "Level_2", FIELD(Data::Meta().CurrentLevelPrefab.Value())},
+    {"Meta.CurrentLevelVersion", "1", "3", "3", FIELD(Data::Meta().CurrentLevelVersion.Value())},
+    {"Meta.ReadyChestInBank", "1", "2", "2", FIELD(Data::Meta().ReadyChestInBank.Value())},
+    {"Meta.InterstitialNumber", "0", "11", "11", FIELD(Data::Meta().InterstitialNumber.Value())},
+    {"Meta.DoubleIncomeActiveUntil", "0", "1700000000", "1700000000",
+     FIELD(Data::Meta().DoubleIncomeActiveUntil.Value())},
+    {"Meta.LastWarriorButtonUpdateTime", "0", "1700000001", "1700000001",
+     FIELD(Data::Meta().LastWarriorButtonUpdateTime.Value())},
+    {"Meta.ActiveTimeskipper", "-1", "60", "60", FIELD(Data::Meta().TimeSkipperTimeToActivate.Value())},
+    {"Meta.PortalLevelStartFreeBoxCountLeft", "0", "3", "3",
+     FIELD(Data::Meta().PortalLevelStartFreeBoxCountLeft.Value())},
+    {"Meta.HammersCount", "0", R"("1E+20")", "1e+20", FIELD(Data::Meta().HammersCount.Value())},
+    {"Meta.CrystalsCount", "0", "25", "25", FIELD(Data::Meta().Crystals.CrystalsCount.Value())},
+    {"Meta.CurrentBankTime", "-1", "0.5", "0.5", FIELD(Data::Meta().BankTimer.CurrentBankTime.Value())},
+    {"Meta.TargetTimerTime", "-1", "14400", "14400", FIELD(Data::Meta().BankTimer.TargetTimerTime.Value())},
+    {"Meta.BankChestRewardShown", "0", "1", "1", FIELD(Data::Meta().BankTimer.RewardShown.Value())},
+    {"Meta.BuildingsUnlockState", "0", R"("house:1;")", "1", FIELD(Data::Meta().Cards.IsCardUnlocked("house"))},
+    {"Meta.BuildingsGlobalLevels", "1", R"("house:4;")", "4", FIELD(Data::Meta().Cards.GetCardLevel("house").Value())},
+    {"Meta.BuildingsCardsCount", "0", R"("house:9;")", "9", FIELD(Data::Meta().Cards.GetCardsCount("house"))},
+    {"Meta.CardsUpdateTime", "0", R"("house:123;")", "123", FIELD(Data::Meta().Cards.GetLastUpdateTime("house"))},
+    {"Meta.ActiveOffers", "0", R"("pack;")", "1", FIELD(Data::Meta().Offers.IsOfferActive("pack"))},
+    {"Meta.ActiveOffersTimers", "0", R"("pack:99;")", "99", FIELD(Data::Meta().Offers.GetOfferTimerValue("pack"))},
+    {"Meta.OffersWaitingInQueue", "", R"("no_ads;")", "no_ads", FIELD(Data::Meta().Offers.OffersAwaiting())},
+    {"Meta.LastShownOffersTime", "1", R"("pack:77;")", "77",
+     FIELD(Data::Meta().Offers.GetOfferLastShownTime("pack").Value())},
+    {"Meta.OfferUsesCount", "0", R"("pack:3;")", "3", FIELD(Data::Meta().Offers.GetOfferUsesCount("pack"))},
+    {"Meta.FortuneWheel.FreeSpinBlockedUntilTimestampSeconds", "0", "1700000002", "1700000002",
+     FIELD(Data::Meta().FortuneWheel.FreeSpinBlockedUntilTimestampSeconds.Value())},
+    {"Meta.FortuneWheel.AvailableSpinsCount", "-1", "5", "5",
+     FIELD(Data::Meta().FortuneWheel.AvailableSpinsCount.Value())},
+    {"Meta.FortuneWheel.NextSpinAtTimestampSeconds", "0", "1700000003", "1700000003",
+     FIELD(Data::Meta().FortuneWheel.NextSpinAtTimestampSeconds.Value())},
+    {"Meta.FortuneWheel.SlotIndexToGive", "-1", "2", "2", FIELD(Data::Meta().FortuneWheel.SlotIndexToGive.Value())},
+    {"Meta.FortuneWheel.IsSlotIndexToGiveFree", "0", "1", "1",
+     FIELD(Data::Meta().FortuneWheel.IsSlotIndexToGiveFree.Value())},
+    {"Meta.Analytics.LastLevelStartedNumber", "0", "6", "6",
+     FIELD(Data::Meta().Analytics.LastLevelStartedNumber.Value())},
+    {"Battle.LastPortalPoolUpdate", "0", "1700000004", "1700000004",
+     FIELD(Data::Battle().LastPortalPoolUpdate.Value())},
+    {"Battle.GoldIncomeAnalyticsData", "", R"("cell:5,")", "cell:5,",
+     FIELD(Data::Battle().GoldIncomeAnalyticsData.Value())},
+    {"Battle.LimitedPortalPoolAds", "", R"("b,a")", "b,a",
+     +[] { return PoolText(Data::Battle().LimitedPortalPoolAds); }},
+    {"Battle.LimitedPortalPoolNoAds", "", R"("a")", "a",
+     +[] { return PoolText(Data::Battle().LimitedPortalPoolNoAds); }},
+    {"Battle.AwaitingOfflineIncome", "", R"("12")", "12", FIELD(Data::Battle().AwaitingOfflineIncome.Value())},
+    {"DebugData.DebugLevelIndex", "-1", "3", "3", FIELD(Data::Debug().DebugLevelIndex.Value())},
+    {"DebugData.DisableTutorial", "0", "1", "1", FIELD(Data::Debug().DisableTutorial.Value())},
+    {"DebugData.AutoCollect", "0", "1", "1", FIELD(Data::Debug().AutoCollect.Value())},
+    {"DebugData.IncomeUI", "0", "1", "1", FIELD(Data::Debug().IncomeUI.Value())},
+    {"DebugData.KillImmidiately", "0", "1", "1", FIELD(Data::Debug().KillImmidiately.Value())},
+};
+
+#undef FIELD
+
+TEST_F(DataTest, EveryValueIsReadFromItsOwnKeyWithItsDefault) {
+    Start();
+    for (const StoredPreference& preference : StoredPreferences)
+        EXPECT_EQ(preference.Field(), preference.Default) << "a fresh install's " << preference.Key;
+
+    std::vector<std::string> entries;
+    for (const StoredPreference& preference : StoredPreferences)
+        entries.push_back(fmt::format(R"("{}": {})", preference.Key, preference.Stored));
+    StartWith("{" + Join(entries, ", ") + "}");
+    for (const StoredPreference& preference : StoredPreferences)
+        EXPECT_EQ(preference.Field(), preference.Read) << preference.Key;
 }
 
 TEST_F(DataTest, OddStoredValuesReadAsSomethingHarmless) {

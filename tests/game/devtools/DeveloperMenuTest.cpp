@@ -18,7 +18,7 @@ namespace {
 
 using DeveloperMenu = DeveloperMenuTest;
 
-TEST_F(DeveloperMenu, OpensOnceOnThreeQuickTapsAndOnlyWhenAttached) {
+TEST_F(DeveloperMenu, OpensOnThreeQuickTapsAndOnlyWhenAttached) {
     StartBattle(TwoStages);
     TapCorner(3);
     EXPECT_FALSE(Menu());
@@ -31,8 +31,12 @@ TEST_F(DeveloperMenu, OpensOnceOnThreeQuickTapsAndOnlyWhenAttached) {
     EXPECT_FALSE(Menu());
     TapCorner(1);
     EXPECT_TRUE(Menu());
-    TapCorner(3);
+
+    // The taps before the opening are forgotten, and an open menu does not keep another from opening.
+    TapCorner(2);
     EXPECT_EQ(Scene::Current().FindAll<DDMMain>().size(), 1);
+    TapCorner(1);
+    EXPECT_EQ(Scene::Current().FindAll<DDMMain>().size(), 2);
 }
 
 TEST_F(DeveloperMenu, EveryPageOpensFitsItsTextsAndLeadsBack) {

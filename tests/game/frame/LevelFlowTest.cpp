@@ -159,6 +159,11 @@ TEST_F(LevelFlow, TheFpsCounterKeepsTheHistogramOfACompletedStage) {
         Game().Game().Step(0.04f);
     EXPECT_THAT(Drive::ShownLabels(), shows("0 0 100 0 0 0 25.0\n0 0 0 0 0 100 "));
 
+    for (int stages = 0; stages < 2; ++stages)
+        Service::GlobalEvent().Dispatch(GameStageCompleteEvent{});
+    Game().Wait(1.1);
+    EXPECT_THAT(Drive::ShownLabels(), shows("0 0 0 0 0 100 60.0")) << "a stage without samples adds no line";
+
     Data::Settings().FpsCounterEnabled.Set(false);
     Game().Frames(1);
     EXPECT_THAT(Drive::ShownLabels(), Not(shows(HasSubstr("25.0"))));

@@ -67,7 +67,9 @@ void FpsCounterUi::UpdateText() {
         ++_samples[FloorToInt(0.1f * std::clamp(fps, 0.0f, 59.9f))];
         ++_totalSamples;
     }
-    _fpsLabel->SetText(Histogram() + WithGroupSeparators(fps) + (_savedString ? "\n" + *_savedString : ""));
+    // A stage that ended before the first sample leaves nothing to show.
+    const bool showSaved = _savedString && !_savedString->empty();
+    _fpsLabel->SetText(Histogram() + WithGroupSeparators(fps) + (showSaved ? "\n" + *_savedString : ""));
     _countFrames = 0;
     _updateTextTimer = 0;
 }
