@@ -95,6 +95,14 @@ void Read(BinaryReader& reader, LargeNumber& number) {
     number = *parsed;
 }
 
+void Read(BinaryReader& reader, GatesUnlockStage& stage) {
+    using enum GatesUnlockStage;
+    constexpr GatesUnlockStage stages[] = {Locked,      RewardGiven,   UnlockAnimationStart, UnlockAnimationInProgress,
+                                           RewardPopup, RewardClaimed, RewardWillBeClaimed};
+    const auto stored = static_cast<GatesUnlockStage>(reader.Read<std::int32_t>());
+    stage = std::ranges::find(stages, stored) != std::ranges::end(stages) ? stored : Locked;
+}
+
 void Read(BinaryReader& reader, Observable<int>& localLevel) {
     localLevel.Set(std::clamp(reader.Read<std::int32_t>(), 1, NumberLimit));
 }

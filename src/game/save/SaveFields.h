@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Binary.h"
+#include "game/components/StageComponents.h"
 #include "game/data/Observable.h"
 
 // How each type of value is laid down in the battle save. Numbers are little-endian and as wide as their type, and a
@@ -34,6 +35,9 @@ void Read(BinaryReader& reader, float& number);
 void Read(BinaryReader& reader, double& number);
 void Read(BinaryReader& reader, std::string& text);
 void Read(BinaryReader& reader, LargeNumber& number);
+// A stage that gates never pass through reads as Locked. Gates left in it would never open, and the level could not be
+// won; from Locked, defeated gates offer their reward again.
+void Read(BinaryReader& reader, GatesUnlockStage& stage);
 // At least 1. Below that upgrades never grow dearer, so counting those that the gold buys would take seconds.
 void Read(BinaryReader& reader, Observable<int>& localLevel);
 void Read(BinaryReader& reader, std::vector<std::string>& texts);

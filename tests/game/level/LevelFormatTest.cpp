@@ -9,6 +9,7 @@
 #include "game/level/format/TileExtensions.h"
 #include "levels/LevelCompiler.h"
 #include "support/ErrorLog.h"
+#include "support/Hex.h"
 
 namespace Quillmere {
 namespace {
@@ -105,6 +106,44 @@ TEST_F(LevelFormatTest, TheSmallestLevelReadsAndWritesByteForByte) {
                          level.AdditionalTilesHeightCamera),
               std::tuple(5, 20, false, 9.0f, 3, 0));
     EXPECT_EQ(Write(root), asset);
+}
+
+// Hundredths round half to even, and angles are stored unsigned, so that a small negative one wraps to 360.
+TEST(LevelArchiveTest, FixedPointAndAnglesMatchTheirBytes) {
+    struct Case {
+        Vector3 Written;
+        std::string_view Bytes;
+        Vector3 Read;
+    };
+    for (const auto& [written, bytes, read] : {
+             Case{{1, 0.125f, 0.375f}, "6400 0c00 2600", {1, 0.12f, 0.38f}},
+             Case{{-0.125f, -327.68f, 327.67f}, "f4ff 0080 ff7f", {-0.12f, -327.68f, 327.67f}},
+         }) {
+        Vector3 value = written;
+        BinaryWriter writer;
+        LevelArchive(writer).Fixed(value);
+        EXPECT_EQ(writer.Written(), Testing::FromHex(bytes)) << bytes;
+
+        BinaryReader reader(writer.Written());
+        LevelArchive(reader).Fixed(value);
+        EXPECT_EQ(value, read) << bytes;
+    }
+
+    for (const auto& [degrees, bytes] : {std::pair(-0.004f, "0000 a08c 0000"), std::pair(-10.0f, "0000 b888 0000")}) {
+        Quaternion rotation = Euler({0, degrees, 0});
+        BinaryWriter writer;
+        LevelArchive(writer).Rotation(rotation);
+        EXPECT_EQ(writer.Written(), Testing::FromHex(bytes)) << degrees;
+    }
+    Quaternion rotation;
+    const Bytes stored = Testing::FromHex("0000 b888 0000");
+    BinaryReader reader(stored);
+    LevelArchive(reader).Rotation(rotation);
+    EXPECT_NEAR(EulerAngles(rotation).y, 350, 0.01f);
+
+    Vector3 beyond{327.68f, 0, 0};
+    BinaryWriter writer;
+    EXPECT_THROW(LevelArchive(writer).Fixed(beyond), FormatError) << "Nothing is written truncated";
 }
 
 TEST_F(LevelFormatTest, EveryExtensionSurvivesWritingAndReading) {

@@ -7,6 +7,7 @@
 #include "game/components/IdentityComponents.h"
 #include "game/components/RewardComponents.h"
 #include "game/components/SessionComponents.h"
+#include "game/components/StageComponents.h"
 #include "game/components/UnitComponents.h"
 #include "game/data/Commands.h"
 #include "game/data/Data.h"
@@ -136,6 +137,18 @@ TEST_F(BattleSave, FieldComesBackAsItWasLeft) {
     EXPECT_EQ(PlacesOn(TowerCell), 2);
     EXPECT_GT(ShownAt("baffer_princess_5_0").y, 0.5f);
     EXPECT_THAT(FieldCells::FootprintOf(world, Find("building_0_2")), Contains(Vector2Int(2, 3)));
+}
+
+TEST_F(BattleSave, DefeatedGatesInAStageThatDoesNotExistStillOfferTheirReward) {
+    Begin();
+    const Entity gates = BattleWorld().Filter<GatesComponent>().ToVector().at(0);
+    BattleWorld().Add<DefeatedComponent>(gates);
+    BattleWorld().Get<GatesComponent>(gates).UnlockStage = static_cast<GatesUnlockStage>(42);
+    Restart();
+
+    const Entity restored = BattleWorld().Filter<GatesComponent>().ToVector().at(0);
+    EXPECT_TRUE(BattleWorld().Has<DefeatedComponent>(restored));
+    EXPECT_EQ(BattleWorld().Get<GatesComponent>(restored).UnlockStage, GatesUnlockStage::RewardGiven);
 }
 
 TEST_F(BattleSave, GameDataAndPerksAreWrittenToTheByteAndReadBack) {
