@@ -26,7 +26,7 @@ int Play(Drive::Session& session, std::istream& script) {
     Drive::Interpreter interpreter(session);
     for (std::string line; session.IsRunning() && std::getline(script, line);)
         if (const auto answer = interpreter.Execute(line))
-            std::cout << *answer << std::endl;
+            std::cout << *answer << '\n' << std::flush;
     session.Quit();
     return interpreter.AnyFailed() ? CommandFailed : 0;
 }

@@ -13,7 +13,7 @@ namespace Engine {
 struct AnimatedProperty {
     // Its present value, to which it returns in states that leave it alone.
     Vector4 Rest{0};
-    std::function<void(const Vector4&)> Set{};
+    std::function<void(const Vector4&)> Set;
 
     // For plain fields, whose change nobody needs to hear of.
     static AnimatedProperty Of(float& field) {

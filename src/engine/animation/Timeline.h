@@ -15,8 +15,8 @@ public:
     struct Step {
         float Seconds = 0;
         // Takes the eased progress from 0 to 1.
-        std::function<void(float)> Change{};
-        std::function<void()> Callback{};
+        std::function<void(float)> Change;
+        std::function<void()> Callback;
         Curve Progress = CurveOf(Ease::OutQuad);
         double Start = 0;
         bool Done = false;

@@ -20,7 +20,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view content) {
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
-    if (!file.write(content.data(), std::ssize(content)).flush())
+    if (!file.write(content.data(), std::ssize(content)).flush()) // NOLINT(bugprone-suspicious-stringview-data-usage)
         throw std::runtime_error("Cannot write " + path.string());
 }
 

@@ -15,10 +15,15 @@ struct Bitmap {
     glm::ivec2 Size{0};
     std::vector<glm::u8vec4> Pixels;
 
-    explicit Bitmap(glm::ivec2 size = {0, 0}) : Size(size), Pixels(static_cast<std::size_t>(size.x * size.y)) {}
+    explicit Bitmap(glm::ivec2 size = {0, 0})
+        : Size(size), Pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y)) {}
 
-    glm::u8vec4& At(int x, int y) { return Pixels[static_cast<std::size_t>(y * Size.x + x)]; }
-    glm::u8vec4 At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Size.x + x)]; }
+    glm::u8vec4& At(int x, int y) {
+        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Size.x) + static_cast<std::size_t>(x)];
+    }
+    glm::u8vec4 At(int x, int y) const {
+        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Size.x) + static_cast<std::size_t>(x)];
+    }
 
     // Copies another picture over this one, with its bottom left corner at `corner`. It must fit.
     void Paste(const Bitmap& other, glm::ivec2 corner);

@@ -45,6 +45,7 @@ const ChestTypeData* ChestTypesConfig::GetChestTypeConfig(std::string_view chest
 
 std::vector<std::string> ChestTypesConfig::ChestTypes() const {
     std::vector<std::string> ids;
+    ids.reserve(Types.size());
     for (const ChestTypeData& type : Types)
         ids.push_back(type.ChestType);
     return ids;

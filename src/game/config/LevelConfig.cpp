@@ -12,6 +12,7 @@ LevelConfig::LevelConfig(const Json& document) {
 
 std::vector<std::string> LevelConfig::GetLevelsList() const {
     std::vector<std::string> names;
+    names.reserve(LevelInfos.LevelList.size());
     for (const LevelConfigItemData& level : LevelInfos.LevelList)
         names.push_back(level.LevelPrefab);
     return names;

@@ -133,6 +133,7 @@ void PlayerPrefsPortalPool::Clear() {
 
 void PlayerPrefsPortalPool::SaveToStorage() const {
     std::vector<std::string> ids;
+    ids.reserve(_groups.size());
     for (const PortalRewardsGroup* group : _groups)
         ids.push_back(group->GroupId);
     const std::string text = Join(ids, ",");

@@ -92,7 +92,7 @@ int LevelService::GetChunkIndex(Entity entity) const {
     const int row = BattleWorld().Get<PositionComponent>(entity).Position.x;
     const std::vector<int>& bounds = Data::Battle().GatesPos;
     int chunk = 0;
-    while (chunk + 1 < std::ssize(bounds) && !(bounds[chunk] < row && row <= bounds[chunk + 1]))
+    while (chunk + 1 < std::ssize(bounds) && (row <= bounds[chunk] || bounds[chunk + 1] < row))
         ++chunk;
     return chunk;
 }

@@ -24,8 +24,9 @@ void Assign(Observable<int>& field, const Observable<int>& saved) {
     field.Set(saved.Value());
 }
 
+// Only ever used within the expression that hands it the component.
 template <class T>
-const T& AsSaved(const World&, Entity, const T& component) {
+const T& AsSaved(const World&, Entity, const T& component) { // NOLINT(bugprone-return-const-ref-from-parameter)
     return component;
 }
 

@@ -66,6 +66,7 @@ std::vector<Vector2> StarOutline(const Json& node) {
     const int corners = 2 * (node["points"] ? Count(node["points"]) : 5);
     const float outer = Number(node, "radius"), inner = node.Get("inner", outer / 2);
     std::vector<Vector2> outline;
+    outline.reserve(static_cast<std::size_t>(corners));
     for (int i = 0; i < corners; ++i)
         outline.push_back(OnCircle(i % 2 ? inner : outer, 0.25f + Share(i, corners)));
     return outline;
@@ -130,6 +131,7 @@ std::vector<Matrix4> RingPlaces(const Json& ring) {
     Vector3 axis(0);
     axis[details["axis"] ? details["axis"].AsEnum<int>({"x", "y", "z"}) : 1] = 1;
     std::vector<Matrix4> places;
+    places.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         places.push_back(glm::mat4_cast(Euler(axis * (start + step * static_cast<float>(i)))));
     return places;

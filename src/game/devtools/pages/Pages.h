@@ -14,6 +14,10 @@ struct Submenu {
         DDMSubmenu::Create(context, Page::Caption,
                            [&menu = context.Main] { menu.CreatePage(Page::Title, Page::GenerateContent, false); });
     }
+
+private:
+    Submenu() = default;
+    friend Page;
 };
 
 struct CheatsSubmenu : Submenu<CheatsSubmenu> {

@@ -43,7 +43,7 @@ std::optional<std::string> OffersService::TryActivateOffer() const {
     }
     if (due == all.end() && offers.OffersAwaiting().empty())
         return std::nullopt;
-    const std::string id = due != all.end() ? due->Id : offers.OffersAwaiting().front();
+    std::string id = due != all.end() ? due->Id : offers.OffersAwaiting().front();
     offers.ActivateOffer(id);
     return id;
 }

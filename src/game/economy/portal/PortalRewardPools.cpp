@@ -80,8 +80,9 @@ const PortalRewardsGroup* UnlimitedPortalRewardPool::ExtractReward() {
         RestorePool();
         drawn = Draw(_currentPool);
     }
-    const PortalRewardsGroup* group = _currentPool[drawn.value()];
-    _currentPool.erase(_currentPool.begin() + *drawn);
+    const std::ptrdiff_t place = drawn.value();
+    const PortalRewardsGroup* group = _currentPool[place];
+    _currentPool.erase(_currentPool.begin() + place);
     _lastUnlimitedRewardId = group->GroupId;
     return group;
 }

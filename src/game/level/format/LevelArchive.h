@@ -21,7 +21,7 @@ public:
     template <std::integral Stored>
     void Whole(int& value) {
         if (IsReading())
-            value = _reader->Read<Stored>();
+            value = _reader->Read<Stored>(); // NOLINT(bugprone-signed-char-misuse): offsets are stored signed
         else if (std::in_range<Stored>(value))
             _writer->Write<Stored>(static_cast<Stored>(value));
         else

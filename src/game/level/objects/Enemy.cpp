@@ -44,6 +44,7 @@ void Enemy::SetupPersistentId(Entity entity, World& world) {
 
 std::vector<Vector2Int> EnemyMage::ShieldedTiles() const {
     std::vector<Vector2Int> cells;
+    cells.reserve(Shields.size());
     for (const Handle<GameObject>& shield : Shields)
         cells.push_back(Cell() + FieldCells::CellAt(shield->LocalPosition()));
     return cells;

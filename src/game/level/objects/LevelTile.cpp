@@ -15,6 +15,7 @@ Vector2Int LevelTile::Cell() const {
 std::vector<Vector2Int> LevelTile::Footprint() const {
     const Vector2Int anchor = Cell();
     std::vector<Vector2Int> cells;
+    cells.reserve(AdditionalTilesOffsets.size() + 1);
     for (const Vector2Int offset : AdditionalTilesOffsets)
         cells.push_back(anchor + FieldCells::Exchanged(offset));
     cells.push_back(anchor);

@@ -71,6 +71,7 @@ void Panel::OnDestroy() {
     // A panel that goes with its scene calls no controller: the services that they rely on are gone.
     const bool sceneGoesOn = Service::Find<UiManager>() != nullptr;
     std::vector<Handle<PanelController>> controllers;
+    controllers.reserve(_controllers.size());
     for (const auto& controller : _controllers)
         controllers.emplace_back(controller.get());
     for (const auto& controller : controllers) {

@@ -73,7 +73,7 @@ Handle<IPanelController> UiManager::Show(std::string_view panelName) {
             return shown;
         Hide(panelName);
     }
-    const Handle<IPanelController> controller = Create(panelName, *_root, nullptr);
+    Handle<IPanelController> controller = Create(panelName, *_root, nullptr);
     if (!controller)
         return {};
     _shownScreens.Remove(panelName);
