@@ -125,6 +125,25 @@ TEST_F(Fight, TheDraggedBombExplodesAndNotAnotherOnItsCell) {
     EXPECT_TRUE(world.IsAlive(bystander));
 }
 
+TEST_F(Fight, ABombIsHeldOnlyOverWhatAWarriorCouldReach) {
+    // The skeleton behind the gates has no warrior's place beside it; the one before them has.
+    World& world = StartBattle(R"({"biome": "Meadow", "map": [". . s . .", "G + + + +", ". . . . s", ". . . . .",
+                                                               "+ + . . .", "T + . . ."]})");
+    PlaceBomb(1, {2, 2});
+    const Entity bomb = UnitOn({2, 2});
+    Place(1, {2, 0});
+    const auto landing = [&](Cell finger) {
+        Game().Glide(At(finger), 0.2);
+        return world.Get<LastAvailableTileComponent>(bomb).TilePosition;
+    };
+    Game().Down(At({2, 2}));
+    EXPECT_EQ(landing({3, 4}), Cell(3, 4));
+    EXPECT_EQ(landing({5, 2}), Cell(4, 2)) << "the gates, which a warrior reaches from row 3";
+    EXPECT_EQ(landing({2, 0}), Cell(2, 0)) << "the warrior's own cell, under the finger";
+    EXPECT_EQ(landing({1, 0}), Cell(2, 1)) << "beside him, not his cell, when the finger is on the tent";
+    Game().Up();
+}
+
 TEST_F(Fight, ABombWhoseCellIsTakenGoesToTheFirstFreeOne) {
     World& world = StartBattle(Skirmish);
     const Entity enemy = On<EnemyComponent>(Middle);

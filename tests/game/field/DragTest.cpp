@@ -6,6 +6,7 @@
 #include "game/components/CombatComponents.h"
 #include "game/components/TutorialComponents.h"
 #include "game/components/UnitComponents.h"
+#include "game/config/GameConfig.h"
 #include "game/field/FieldService.h"
 #include "game/field/camera/DragCameraSystem.h"
 #include "support/BattleTest.h"
@@ -157,6 +158,45 @@ TEST_F(Dragging, ADropOnATowerThatCannotTakeTheUnitIsUndone) {
     world.Add<CanPlaceOnBuildingsComponent>(unit);
     world.Remove<DraggableComponent>(archer);
     expectUndone("unsupported behaviour", "1@2,0 2@3,4");
+}
+
+TEST_F(Dragging, OnACapturedTowerAWarriorTakesHisTowerFormAndKeepsItThroughAMerge) {
+    World& world = StartBattle(R"({"biome": "Meadow",
+        "map": ["G + + + +", ". . . . .", ". . . . .", ". . . . I", ". . . . .", "+ + . . .", "T + . . ."]})");
+    world.Get<HealthComponent>(world.First<TowerComponent>()).CurrentHealth = 0;
+    const Entity archer = Place(3, {2, 0});
+    Place(3, {2, 2});
+    const auto expectForm = [&](bool onGround) {
+        const auto& forms = world.Get<ShapeshifterComponent>(archer);
+        EXPECT_EQ(forms.OnGround, onGround);
+        EXPECT_EQ(forms.GroundForm->IsActiveSelf(), onGround);
+        EXPECT_EQ(forms.TowerForm->IsActiveSelf(), !onGround);
+        EXPECT_EQ(world.Get<AttackAreaComponent>(archer).AttackMask,
+                  onGround ? forms.GroundAttackMask : forms.TowerAttackMask);
+        EXPECT_EQ(world.Get<AnimatorComponent>(archer).Animator, onGround ? forms.GroundAnimator : forms.TowerAnimator);
+    };
+
+    Hold({2, 0}, {2, 1});
+    std::vector<std::pair<Vector2Int, float>> towerMarks;
+    for (auto [entity, mark, place, height] :
+         world.Filter<HighlightTileComponent, PositionComponent, HeightComponent>())
+        if (mark.HighlightType == HighlightType::ArcherPlace)
+            towerMarks.emplace_back(place.Position, height.Height);
+    EXPECT_THAT(towerMarks, testing::ElementsAre(std::pair(Vector2Int(3, 4), Data::Configs().GameConfig->TowerHeight)));
+    Game().Glide(At({3, 4}), 0.2);
+    Game().Up();
+    Game().Wait(0.3);
+    EXPECT_EQ(Warriors(), "3@2,2 3@3,4");
+    expectForm(false);
+
+    DragCell({2, 2}, {3, 4});
+    EXPECT_EQ(Warriors(), "4@3,4");
+    EXPECT_EQ(world.Get<UnitVisualComponent>(archer).VisualRoot->ChildCount(), 1);
+    expectForm(false);
+
+    DragCell({3, 4}, {2, 1});
+    EXPECT_EQ(Warriors(), "4@2,1");
+    expectForm(true);
 }
 
 TEST_F(Dragging, ASwipeThatTakesNoTimeDoesNotGlide) {

@@ -60,7 +60,8 @@ void SetupCameraLimits(World& world) {
     const float height = Rig().Position().y;
     const CameraLimits limits{RigPositionFor(CameraMinRowOffset, BottomEdge, height),
                               RigPositionFor(topRow, TopEdge, height)};
-    Log::Info("Camera pos min: {}, camera pos max: {}", limits.Min, limits.Max);
+    Log::Info("Camera pos min: {}", limits.Min);
+    Log::Info("camera pos max: {}", limits.Max);
     Context::Get<CameraLimits>() = limits;
 }
 
