@@ -26,8 +26,8 @@ void Assign(Observable<int>& field, const Observable<int>& saved) {
 
 // Only ever used within the expression that hands it the component.
 template <class T>
-const T& AsSaved(const World&, Entity, const T& component) { // NOLINT(bugprone-return-const-ref-from-parameter)
-    return component;
+const T& AsSaved(const World&, Entity, const T& component) {
+    return component; // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 // Gates whose chest has been paid must not come back with their popup, which would pay it again.

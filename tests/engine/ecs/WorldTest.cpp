@@ -22,6 +22,7 @@ struct Hidden {};
 
 std::vector<Entity> CreateMarked(World& world, int count) {
     std::vector<Entity> entities;
+    entities.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         entities.push_back(world.Create(Score{i}, Marked{}));
     return entities;

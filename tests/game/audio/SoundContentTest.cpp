@@ -22,7 +22,7 @@ struct Wave {
     explicit Wave(const std::string& path) : Path(path) {
         const AudioClip& clip = *Resources::Load<AudioClip>(path);
         const std::string bytes = Resources::ReadFile(clip.File).value();
-        const std::size_t frameSize = bytes.at(32);
+        const std::size_t frameSize = static_cast<unsigned char>(bytes.at(32));
         for (std::size_t at = 44; at < bytes.size(); at += frameSize) {
             std::int16_t sample;
             std::memcpy(&sample, &bytes[at], sizeof sample);

@@ -140,7 +140,7 @@ std::string PoolText(const PlayerPrefsPortalPool& pool) {
     return Join(ids, ",");
 }
 
-#define FIELD(expression) +[] { return TextOf(expression); }
+#define FIELD(expression) (+[] { return TextOf(expression); })
 
 // Players' files hold these keys, so each of them stays as it was first shipped, with its default.
 const StoredPreference StoredPreferences[] = {

@@ -44,7 +44,8 @@ TEST_F(Income, ABuildingsChestGrantsWhatItsPreviewShowedAndOnlyOnce) {
 TEST_F(Income, OnlyTheCyclesThatEndedUnderTheBoosterAreDoubled) {
     Start();
     const double cycle = CycleOf(Tent()).ProduceTimeout;
-    Data::Meta().DoubleIncomeActiveUntil.Set(static_cast<int>(Game().NowMilliseconds() / 1000 + 100 * cycle));
+    const std::int64_t nowSeconds = Game().NowMilliseconds() / 1000;
+    Data::Meta().DoubleIncomeActiveUntil.Set(static_cast<int>(nowSeconds + static_cast<std::int64_t>(100 * cycle)));
     CycleOf(Tent()).ProduceTimestamp = Game().NowMilliseconds() / 1000 * 1000 + 1500;
     const double gold = Gold();
     Game().Away(300 * cycle);

@@ -40,6 +40,7 @@ protected:
     // Every slot pays crystals: 100 times its number, counted from 1.
     void StartOnCrystalWheel() {
         std::vector<std::string> slots;
+        slots.reserve(8);
         for (int id = 0; id < 8; ++id)
             slots.push_back(
                 fmt::format(R"({{"Id": {}, "Type": "Gems", "Value1": {}, "SpinWeight": 1, "FreeSpinWeight": 1}})", id,
