@@ -18,6 +18,7 @@ private:
     void InitStates() override;
 };
 
+// Something that works beside a battle's pipeline, on the timer of its own accord, from its start until it is stopped.
 class IBattleSystem : public Tracked {
 public:
     virtual void Start() = 0;
