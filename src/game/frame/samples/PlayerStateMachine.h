@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/template/StateMachineController.h"
+#include "game/frame/samples/StateMachineController.h"
 
 // A sample of the state machine at work: a player who stands, runs and jumps. The game does not use it.
 namespace Quillmere {
