@@ -62,7 +62,8 @@ private:
 // Goes on in the next frame, after the components' updates.
 using NextFrame = std::suspend_always;
 
-// Goes on when everything else in this frame has been updated and laid out.
+// Goes on when everything else in this frame has been updated, just before the layout, so that what it changes is
+// laid out and drawn in this frame.
 struct EndOfFrame : std::suspend_always {
     void await_suspend(Routine::Frame frame) const { frame.promise().WaitsForEndOfFrame = true; }
 };

@@ -30,6 +30,7 @@ void SystemList::Backward(Step step) {
         Take(**system, step);
 }
 
+// As `Guarded` does, but the system's name is only worked out once it has failed: every system takes a step each frame.
 void SystemList::Take(System& system, Step step) {
     try {
         (system.*step)(_world);

@@ -25,6 +25,7 @@ public:
     void Run(World& world) override;
 };
 
+// A dynamite explosion that has done its damage.
 class AudioExplosionSystem final : public System {
 public:
     void Run(World& world) override;

@@ -7,6 +7,8 @@
 
 namespace Quillmere {
 
+// The game's reckoning with durations in UTC milliseconds: how much of an absence counts, and how a span of time reads.
+// The clock itself is the `TimestampService`; the frame's time is `Time`.
 class TimeService final : public IService {
 public:
     // The present in UTC milliseconds, but no later than the longest absence allows, and not before the absence began.

@@ -11,7 +11,7 @@ void LevelController::Start() {
         InitServices();
         InitData();
         InitUiMapping();
-        Run(GetInitGameSequence(), {this, &LevelController::OnBattleReady});
+        RunSequence(GetInitGameSequence(), {this, &LevelController::OnBattleReady});
     });
 }
 
@@ -43,15 +43,15 @@ void LevelController::OnPauseChanged(bool paused) {
     Service::GlobalEvent().Dispatch(ApplicationPauseChangedEvent{paused});
 }
 
-void LevelController::Run(GameSequence::Elements elements, Delegate<SequenceContext&> finished) {
+void LevelController::RunSequence(GameSequence::Elements elements, Delegate<SequenceContext&> finished) {
     Retire(std::exchange(_sequence, std::make_unique<GameSequence>(elements, std::move(finished))));
     _sequence->Start();
 }
 
 void LevelController::OnBattleReady(SequenceContext& context) {
     _battleController = std::move(context.BattleController);
-    _battleController->BattleWin += {this, [this] { Run(GetWinSequence()); }};
-    _battleController->BattleLose += {this, [this] { Run(GetLoseSequence()); }};
+    _battleController->BattleWin += {this, [this] { RunSequence(GetWinSequence()); }};
+    _battleController->BattleLose += {this, [this] { RunSequence(GetLoseSequence()); }};
     _battleController->Start();
 }
 

@@ -34,7 +34,8 @@ protected:
     virtual void OnPauseChanged(bool paused);
 
 private:
-    void Run(GameSequence::Elements elements, Delegate<SequenceContext&> finished = {});
+    // Replaces the sequence that is running, if any.
+    void RunSequence(GameSequence::Elements elements, Delegate<SequenceContext&> finished = {});
     void OnBattleReady(SequenceContext& context);
 
     Service* _service = nullptr;

@@ -36,6 +36,24 @@ bool TryActivateOffer() {
     return id.has_value();
 }
 
+// A player who has lost the progress that the level's tutorials rely on takes them again.
+void ForgetIfProgressIsLost(World& world, const std::vector<std::string>& ids, bool teachesBuying) {
+    if (HasOnlyOldSave() || (teachesBuying && HasLostItsFirstWarrior(world)))
+        for (const std::string& id : ids)
+            Data::Meta().CompletedTutorials.Remove(id);
+}
+
+// The tutorials of these ids, in their order. An id that names none is left out.
+std::vector<std::unique_ptr<BaseTutorial>> TutorialsOf(const std::vector<std::string>& ids) {
+    std::vector<std::unique_ptr<BaseTutorial>> available = CreateTutorials();
+    std::vector<std::unique_ptr<BaseTutorial>> listed;
+    for (const std::string& id : ids)
+        for (std::unique_ptr<BaseTutorial>& tutorial : available)
+            if (tutorial && tutorial->Id() == id)
+                listed.push_back(std::move(tutorial));
+    return listed;
+}
+
 } // namespace
 
 void TutorialSystem::Init(World& world) {
@@ -44,15 +62,8 @@ void TutorialSystem::Init(World& world) {
         return;
     const std::vector<std::string>& ids = list->Tutorials;
     const bool teachesBuying = std::ranges::count(ids, TutorialIds::BuyUnit) > 0;
-    if (HasOnlyOldSave() || (teachesBuying && HasLostItsFirstWarrior(world)))
-        for (const std::string& id : ids)
-            Data::Meta().CompletedTutorials.Remove(id);
-
-    std::vector<std::unique_ptr<BaseTutorial>> available = CreateTutorials();
-    for (const std::string& id : ids)
-        for (std::unique_ptr<BaseTutorial>& tutorial : available)
-            if (tutorial && tutorial->Id() == id)
-                _tutorials.push_back(std::move(tutorial));
+    ForgetIfProgressIsLost(world, ids, teachesBuying);
+    _tutorials = TutorialsOf(ids);
 
     if (teachesBuying)
         for (const Entity tent : world.Filter<TentComponent>())

@@ -7,7 +7,7 @@
 #include "game/components/SessionComponents.h"
 #include "game/components/StageComponents.h"
 #include "game/config/LevelConfig.h"
-#include "game/frame/template/PlayerStateMachine.h"
+#include "game/frame/samples/PlayerStateMachine.h"
 #include "game/level/GameLevel.h"
 #include "game/services/GlobalEvents.h"
 #include "game/ui/framework/UiManager.h"

@@ -23,6 +23,7 @@ private:
     float _lifeTimer = 0;
 };
 
+// A timed object that may also be put back to its normal size on its return, for one that an effect has scaled.
 class PoolItemTime final : public TimedPoolItem {
 public:
     void Load(Fields& fields) override;

@@ -1,4 +1,4 @@
-#include "game/frame/template/StateMachineController.h"
+#include "game/frame/samples/StateMachineController.h"
 
 #include "engine/core/Json.h"
 #include "engine/scene/Template.h"

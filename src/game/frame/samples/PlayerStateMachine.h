@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/template/StateMachineController.h"
+#include "game/frame/samples/StateMachineController.h"
 
 // A sample of the state machine at work: a player who stands, runs and jumps. The game does not use it.
 namespace Quillmere {
@@ -18,6 +18,7 @@ private:
     void InitStates() override;
 };
 
+// Something that works beside a battle's pipeline, on the timer of its own accord, from its start until it is stopped.
 class IBattleSystem : public Tracked {
 public:
     virtual void Start() = 0;

@@ -1,4 +1,4 @@
-#include "game/frame/template/PlayerStateMachine.h"
+#include "game/frame/samples/PlayerStateMachine.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"

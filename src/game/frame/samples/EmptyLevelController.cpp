@@ -1,4 +1,4 @@
-#include "game/frame/template/EmptyLevelController.h"
+#include "game/frame/samples/EmptyLevelController.h"
 
 #include "game/frame/sequences/InitElements.h"
 #include "game/ui/framework/UiManager.h"

@@ -26,6 +26,7 @@ private:
     std::string _name;
 };
 
+// The code of one animator state: set up when the state is entered, torn down when it is left.
 class IState : public Tracked {
 public:
     virtual void Init() = 0;
