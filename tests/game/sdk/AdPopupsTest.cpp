@@ -52,6 +52,12 @@ TEST_F(AdPopupsTest, TheRateRequestComesOnceAfterThePortalTutorialAndNeedsAStar)
     EXPECT_THAT(Drive::ShownScreens(), Not(Contains("RateUsPopup")));
 
     Data::Meta().CompletedTutorials.Add("PortalTutorial");
+    // Under a tutorial's button lock the popup could not be closed, so the request waits for a later claim.
+    Data::Battle().UiButtons.UiButtonsDisabled = true;
+    Service::LumoraService().TryShowRateUs();
+    EXPECT_THAT(Drive::ShownScreens(), Not(Contains("RateUsPopup")));
+    EXPECT_FALSE(Data::Meta().IsRatePopupShown.Value());
+    Data::Battle().UiButtons.UiButtonsDisabled = false;
     Service::LumoraService().TryShowRateUs();
     Game().Wait(1);
     EXPECT_THAT(Reachable("RateUs_Rate"), IsEmpty());
