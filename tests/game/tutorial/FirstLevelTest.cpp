@@ -11,7 +11,9 @@
 #include "game/economy/rewards/Pickups.h"
 #include "game/level/spawned/FieldReward.h"
 #include "game/tutorial/BaseTutorial.h"
+#include "game/tutorial/guides/TutorialFinger.h"
 #include "game/ui/framework/Panels.h"
+#include "game/ui/framework/UiManager.h"
 #include "support/CombatTest.h"
 
 namespace Quillmere {
@@ -264,6 +266,55 @@ TEST_F(TutorialTest, GatesThatCannotOpenYetStartNoTutorial) {
     Game().Wait(2);
     EXPECT_FALSE(AreButtonsLocked());
 }
+
+// The level's last gates are told of in the middle of the screen, with the finger pointing up; any others at the top,
+// with the finger pointing down.
+struct BrokenGates {
+    std::string_view Name;
+    std::string_view Rows;
+    Vector2Int Warrior;
+    std::string_view Message;
+    Vector3 FingerTurn;
+
+    friend void PrintTo(const BrokenGates& gates, std::ostream* out) { *out << gates.Name; }
+};
+
+class TheBrokenGates : public TutorialTest, public testing::WithParamInterface<BrokenGates> {};
+
+TEST_P(TheBrokenGates, AreShownAsTheLevelsLastOrNot) {
+    StartBattle(
+        fmt::format(R"({{"biome": "Meadow", "tutorials": ["NextChunkTutorial"], "map": [{}]}})", GetParam().Rows));
+    Place(6, GetParam().Warrior);
+    ASSERT_TRUE(Game().WaitUntil([] { return !Drive::ShownFingers().empty(); }, 60));
+    EXPECT_EQ(Texts(Panels::TutorialMessage, "MessageCenterText").size() +
+                  Texts(Panels::TutorialMessage, "MessageTopText").size(),
+              1u);
+    EXPECT_THAT(Texts(Panels::TutorialMessage, GetParam().Message), ElementsAre(Message()));
+
+    const auto* finger = Service::UiManager().RootTransform().GetComponentInChildren<TutorialFinger>();
+    ASSERT_TRUE(finger);
+    const Quaternion turn = finger->Object().FindChild("Turn")->LocalRotation();
+    EXPECT_NEAR(glm::abs(glm::dot(turn, Euler(GetParam().FingerTurn))), 1, 1e-4);
+
+    Drive::Pupil(Game()).Obey();
+    EXPECT_TRUE(BaseTutorial::IsCompleted(NextChunk));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NextChunk, TheBrokenGates,
+    testing::Values(BrokenGates{"Last",
+                                R"("G + + + +", ". . . . .", ". . . . .", ". . . . .", ". . . . .", "+ + . . .",
+                                   "T + . . .")",
+                                {5, 1},
+                                "MessageCenterText",
+                                {0, 0, 0}},
+                    BrokenGates{"First",
+                                R"("G + + + +", ". . . . .", ". . . . .", "G + + + +", ". . . . .", "+ + . . .",
+                                   "T + . . .")",
+                                {2, 1},
+                                "MessageTopText",
+                                {0, 180, 180}}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(TutorialTest, OneHoldsTheLockAndAnEarlyFinishReleasesIt) {
     SetLevel(R"({"biome": "Meadow", "tutorials": ["BuySecondUnitTutorial", "BuySecondUnitTutorial", "NoSuchTutorial",

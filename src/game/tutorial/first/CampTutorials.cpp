@@ -163,7 +163,9 @@ public:
 
 private:
     void Show(World& world) override {
-        _locks = world.Create(TutorialDisableUnitDragComponent{}, TutorialDisableCameraDragComponent{});
+        // One marker to an entity, so that whoever lifts the other lock leaves this one in place.
+        _unitDragLock = world.Create(TutorialDisableUnitDragComponent{});
+        _cameraDragLock = world.Create(TutorialDisableCameraDragComponent{});
         LockButtons();
         CenterCamera(CellOf(world, world.First<PortalRewardBoxComponent>())).Call([this, &world] {
             ShowMessage("UI.Tutorial.Text.Step8", Top);
@@ -188,12 +190,14 @@ private:
 
     void Release(World& world) override {
         UnlockButtons();
-        world.Destroy(_locks);
+        world.Destroy(_cameraDragLock);
+        world.Destroy(_unitDragLock);
         Service::TutorialService().EnableFieldInput();
         world.RemoveAll<TutorialPortalRewardComponent>();
     }
 
-    Entity _locks;
+    Entity _unitDragLock;
+    Entity _cameraDragLock;
     int _shownBoxes = 0;
 };
 
