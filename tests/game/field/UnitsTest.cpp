@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
 #include "game/components/CombatComponents.h"
 #include "game/components/PanelComponents.h"
 #include "game/components/UnitComponents.h"
@@ -7,6 +8,8 @@
 #include "game/field/merge/MergeSystems.h"
 #include "game/field/units/CreateWarriorSystem.h"
 #include "game/field/units/UnitService.h"
+#include "game/services/pool/Pool.h"
+#include "game/services/pool/PoolItemType.h"
 #include "game/ui/hud/world/BafferUi.h"
 #include "support/BattleTest.h"
 
@@ -158,6 +161,16 @@ protected:
         Game().Frames(2);
         return UnitOn(cell);
     }
+
+    // The cells of her pattern that are marked as able to take her lift.
+    static std::vector<Cell> Marked() {
+        std::vector<Cell> cells;
+        for (const IPoolItem* marker : Scene::Current().Root().GetComponentsInChildren<IPoolItem>())
+            if (const Vector3 at = marker->Object().Position(); marker->PoolItemType == PoolItemType::FieldHighlight)
+                cells.emplace_back(std::floor(at.z), std::floor(at.x));
+        std::ranges::sort(cells, {}, [](Cell cell) { return std::pair(cell.x, cell.y); });
+        return cells;
+    }
 };
 
 TEST_F(Princess, LiftsHerNeighboursOnceAndNobodyWhileSheIsCarried) {
@@ -195,6 +208,29 @@ TEST_F(Princess, ALiftedWarriorMergesByHisRealLevelAndKeepsOnlyThatWhenSheLeaves
     Game().Frames(1);
     EXPECT_FALSE(UnitOn({3, 0}));
     EXPECT_EQ(Warriors(), "4@2,0");
+}
+
+TEST_F(Princess, ACellStaysUnmarkedForAsLongAsAMageStillShieldsIt) {
+    // Both mages shield (3, 1), and the first to go takes every shield on it.
+    World& world = StartBattle(R"({"biome": "Meadow",
+        "legend": {"a": {"object": "Mage", "shields": [[-1, 1]]}, "b": {"object": "Mage", "shields": [[-1, -1]]}},
+        "map": ["G + + + +", ". . . . .", "a . b . .", ". . . . .", ". . . . .", "+ + . . .", "T + . . ."]})");
+    Invite({2, 1});
+    const std::vector<Cell> open{{1, 2}, {2, 0}, {2, 2}, {3, 0}, {3, 2}};
+    EXPECT_EQ(Marked(), open);
+
+    const auto defeat = [&](Cell mage) {
+        const Entity enemy = world.Filter<EnemyMageComponent, PositionComponent>().Find(
+            [&](const EnemyMageComponent&, const PositionComponent& place) { return place.Position == mage; });
+        world.Get<HealthComponent>(enemy).CurrentHealth = 0;
+        ASSERT_TRUE(Game().WaitUntil([&] { return !world.IsAlive(enemy); }, 20));
+        Game().Frames(1);
+    };
+    defeat({4, 0});
+    EXPECT_FALSE(Service::FieldService().IsPointShielded({3, 1}));
+    EXPECT_EQ(Marked(), open) << "the other mage still holds it";
+    defeat({4, 2});
+    EXPECT_THAT(Marked(), testing::Contains(Cell(3, 1)));
 }
 
 TEST_F(Princess, HerTimerCountsDownAndLeavesWithHer) {

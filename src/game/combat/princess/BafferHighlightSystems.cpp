@@ -1,6 +1,7 @@
 #include "game/combat/princess/BafferHighlightSystems.h"
 
 #include "game/components/BuildingComponents.h"
+#include "game/components/CombatComponents.h"
 #include "game/components/FieldComponents.h"
 #include "game/components/InputComponents.h"
 #include "game/components/UnitComponents.h"
@@ -17,6 +18,12 @@ Vector3 TopOf(Vector2Int cell, float lift = 0) {
     return FieldCells::CentreOf(cell, Service::FieldService().GetTileHeight(cell) + lift);
 }
 
+// Asks the mages themselves: the first of two mages to go takes every shield off a cell that both protect.
+bool IsMagPositionBlocked(World& world, Vector2Int cell) {
+    return world.Filter<EnemyMageComponent>().Any(
+        [cell](const EnemyMageComponent& mage) { return std::ranges::count(mage.ShieldedTiles, cell) > 0; });
+}
+
 bool IsPossiblePlace(World& world, Vector2Int cell) {
     const auto isWarrior = [&](Entity it) { return world.Has<ShapeshifterComponent>(it); };
     const auto isOwnedTower = [&](Entity it) {
@@ -24,7 +31,7 @@ bool IsPossiblePlace(World& world, Vector2Int cell) {
     };
     const auto here = Places::OccupantsOf(world, cell);
     if (here.empty())
-        return !Service::FieldService().IsPointShielded(cell);
+        return !IsMagPositionBlocked(world, cell);
     if (here.size() == 1)
         return isWarrior(here[0]) || isOwnedTower(here[0]) || world.Has<BafferComponent>(here[0]);
     return here.size() == 2 && std::ranges::any_of(here, isWarrior) && std::ranges::any_of(here, isOwnedTower);

@@ -51,7 +51,8 @@ void HandleWarriorClick(World& world, Entity warrior, Vector2Int cell) {
     SelectTargetUiComponent shown;
     for (const Vector2Int offset : world.Get<AttackAreaComponent>(warrior).AttackMask) {
         const auto occupants = Places::OccupantsOf(world, cell + offset);
-        if (occupants.empty() || !world.Has<HealthComponent>(occupants.front()))
+        if (!Service::FieldService().IsOnField(cell + offset) || occupants.empty() ||
+            !world.Has<HealthComponent>(occupants.front()))
             continue;
         shown.PossibleTargets.push_back(cell + offset);
         shown.GameObjects.emplace_back(
