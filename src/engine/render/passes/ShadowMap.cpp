@@ -115,7 +115,8 @@ void ShadowMap::FitTo(const View& view, glm::vec2 slant) {
 }
 
 void ShadowMap::DrawCasters(std::span<const ModelInstance> instances, const View& view, glm::vec2 slant) {
-    const float tolerance = 1.3f * std::max(_unitsPerTexel.x, _unitsPerTexel.y);
+    // The blur hides what a coarse map's casters lose, up to three texels.
+    const float tolerance = (_sharp.Size() == CoarseSize ? 3.0f : 1.3f) * std::max(_unitsPerTexel.x, _unitsPerTexel.y);
     for (const ModelInstance& instance : instances) {
         if (instance.CastsShadow && instance.Tint.a >= 0.5f && view.Sees(WithShadow(instance.Box, slant)))
             _batcher.Add(instance, MeshPart::Shadow, tolerance);

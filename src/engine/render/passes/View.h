@@ -10,8 +10,9 @@ namespace Engine {
 // What a camera sees of the world on a target of a given size.
 class View {
 public:
-    // How many pixels a curve may stray from its true course.
-    static constexpr float Fine = 0.3f, Coarse = 0.65f;
+    // How many pixels a curve may stray from its true course. Software drawing pays for every triangle, and at a pixel
+    // of 540x960 the difference does not show.
+    static constexpr float Fine = 0.3f, Coarse = 1.0f;
 
     View(const glm::mat4& worldToClip, glm::ivec2 size, float tolerancePixels = Fine);
 
