@@ -186,5 +186,31 @@ TEST_F(SceneTest, ARoutineEndsSilentlyWithItsOwner) {
     EXPECT_EQ(Take(), "12");
 }
 
+// Starts a routine of its heir as it ends.
+struct Bequest {
+    std::string& Text;
+    GameObject& Heir;
+    ~Bequest() { StartRoutine(Heir, Count(Text, nullptr)); }
+};
+
+Routine WaitForEver(std::string& text, GameObject& heir) {
+    const Bequest bequest{text, heir};
+    while (true)
+        co_await NextFrame();
+}
+
+TEST_F(SceneTest, ARoutineThatEndsWithItsOwnerMayStartOthersAsItGoes) {
+    GameObject& owner = GameObject::Create("Owner");
+    GameObject& heir = GameObject::Create("Heir");
+    for (int i = 0; i < 3; ++i)
+        StartRoutine(owner, WaitForEver(Text, heir));
+    Step();
+    owner.Destroy();
+    Step();
+    EXPECT_EQ(Take(), "111");
+    Wait(1);
+    EXPECT_EQ(Take(), "222333");
+}
+
 } // namespace
 } // namespace Engine
