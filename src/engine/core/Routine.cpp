@@ -80,7 +80,20 @@ void Routines::Resume(bool endOfFrame) {
         if (endOfFrame || !ranThisFrame)
             Run(frame, owner);
     }
-    std::erase_if(_waiting, [](const Waiting& entry) { return !entry.Owner.IsAlive() || entry.Work._frame.done(); });
+    // Taken out of the list before they are destroyed: what a routine holds may start others as it goes.
+    const auto isOver = [](const Waiting& entry) { return !entry.Owner.IsAlive() || entry.Work._frame.done(); };
+    if (std::ranges::none_of(_waiting, isOver))
+        return;
+    std::vector<Waiting> over, goingOn;
+    goingOn.reserve(_waiting.size());
+    for (Waiting& entry : _waiting)
+        (isOver(entry) ? over : goingOn).push_back(std::move(entry));
+    _waiting = std::move(goingOn);
+}
+
+void Routines::Clear() {
+    while (!_waiting.empty())
+        const std::vector<Waiting> ending = std::exchange(_waiting, {});
 }
 
 } // namespace Engine

@@ -80,7 +80,8 @@ public:
     void Start(Lifetime owner, Routine routine);
     void Update() { Resume(false); }
     void EndFrame() { Resume(true); }
-    void Clear() { _waiting.clear(); }
+    // Ends them all, also those that the ending ones start as they go.
+    void Clear();
 
 private:
     struct Waiting {

@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/core/Math.h"
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -40,7 +42,7 @@ struct BrushDot {
 // A round brush with a soft edge, drawn out downwards by `drop`.
 std::vector<BrushDot> MakeBrush(float width, float drop) {
     std::vector<BrushDot> brush;
-    const int reach = static_cast<int>(width + drop) + 1;
+    const int reach = Saturate(width + drop) + 1;
     for (int y = -reach; y <= reach; ++y) {
         for (int x = -reach; x <= reach; ++x) {
             const glm::vec2 offset(x, y);
@@ -66,7 +68,7 @@ bool IsOnSilhouette(const Bitmap& picture, glm::ivec2 point) {
 void Stamp(Bitmap& rim, const std::vector<BrushDot>& brush, glm::ivec2 centre, float alpha) {
     for (const BrushDot& dot : brush) {
         if (const glm::ivec2 at = centre + dot.Offset; IsInside(rim, at))
-            rim.At(at.x, at.y).a = std::max(rim.At(at.x, at.y).a, static_cast<std::uint8_t>(alpha * dot.Cover));
+            rim.At(at.x, at.y).a = std::max(rim.At(at.x, at.y).a, Saturate<std::uint8_t>(alpha * dot.Cover));
     }
 }
 

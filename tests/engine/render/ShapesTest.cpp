@@ -1,5 +1,6 @@
 #include "engine/render/model/Mesh.h"
 #include "engine/render/model/ShapeReader.h"
+#include "engine/render/model/Surface.h"
 #include "support/ContextTest.h"
 
 using namespace Engine;
@@ -56,6 +57,12 @@ TEST_F(ShapesTest, MeshesSpendTrianglesOnlyOnWhatShows) {
     EXPECT_EQ(MeshOf(inGlass + R"(, {"shape": "sphere", "at": [3, 0, 0], "unlit": true})", 0.01f, MeshPart::Shadow)
                   .TriangleCount(),
               alone);
+}
+
+// No tolerance at all asks for the finest surface there is, not for the coarsest.
+TEST_F(ShapesTest, ZeroToleranceGivesTheFinestSurface) {
+    for (const Form& form : {Form(BoxForm{.Size = Vector3(3), .Round = 1}), Form(SphereForm{})})
+        EXPECT_EQ(Tessellate(form, 0).Indices.size(), Tessellate(form, 1e-9f).Indices.size()) << form.index();
 }
 
 TEST_F(ShapesTest, RowsRingsAndSharedFilesPlaceAndPaintTheirCopies) {

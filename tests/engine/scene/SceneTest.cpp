@@ -82,6 +82,24 @@ TEST_F(SceneTest, AComponentCanDestroyItsOwnParentAndFinishItsStep) {
     EXPECT_FALSE(parent || child || component);
 }
 
+TEST_F(SceneTest, AnObjectMadeAgainInTheFrameOfItsEndIsANewOne) {
+    GameObject& first = GameObject::Create("Popup");
+    const Handle<GameObject> old = first;
+    const Handle<Diary> oldDiary = first.AddComponent<Diary>(Text);
+    Step();
+    first.Destroy();
+    GameObject& second = GameObject::Create("Popup");
+    second.AddComponent<Diary>(Text);
+
+    EXPECT_FALSE(old || oldDiary);
+    EXPECT_FALSE(old == &second);
+    EXPECT_EQ(Scene::Current().Root().FindChild("Popup"), &second);
+    EXPECT_EQ(first.Name(), "Popup");
+    Step();
+    EXPECT_EQ(Take(), "awake enable start update disable destroy awake enable start update ");
+    EXPECT_EQ(Scene::Current().Find<Diary>(), second.GetComponent<Diary>());
+}
+
 TEST_F(SceneTest, AFailingComponentIsLoggedAndTheFrameGoesOn) {
     GameObject& object = GameObject::Create("Tent");
     auto& failing = object.AddComponent<EachFrame>([](EachFrame& self) { self.Object().RequireComponent<Camera>(); });
@@ -184,6 +202,32 @@ TEST_F(SceneTest, ARoutineEndsSilentlyWithItsOwner) {
     StartRoutine(owner, CountThenFail(Text, &owner));
     Wait(1);
     EXPECT_EQ(Take(), "12");
+}
+
+// Starts a routine of its heir as it ends.
+struct Bequest {
+    std::string& Text;
+    GameObject& Heir;
+    ~Bequest() { StartRoutine(Heir, Count(Text, nullptr)); }
+};
+
+Routine WaitForEver(std::string& text, GameObject& heir) {
+    const Bequest bequest{text, heir};
+    while (true)
+        co_await NextFrame();
+}
+
+TEST_F(SceneTest, ARoutineThatEndsWithItsOwnerMayStartOthersAsItGoes) {
+    GameObject& owner = GameObject::Create("Owner");
+    GameObject& heir = GameObject::Create("Heir");
+    for (int i = 0; i < 3; ++i)
+        StartRoutine(owner, WaitForEver(Text, heir));
+    Step();
+    owner.Destroy();
+    Step();
+    EXPECT_EQ(Take(), "111");
+    Wait(1);
+    EXPECT_EQ(Take(), "222333");
 }
 
 } // namespace

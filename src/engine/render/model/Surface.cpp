@@ -1,8 +1,9 @@
 #include "engine/render/model/Surface.h"
 
+#include "engine/core/Math.h"
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 namespace Engine {
 namespace {
 
-constexpr float Pi = glm::pi<float>();
 constexpr float Tiny = 1e-6f;
 constexpr int FewestSegments = 4;
 constexpr int MostSegments = 64;
@@ -27,12 +27,12 @@ using Profile = std::vector<ProfilePoint>;
 
 int SegmentsOfCircle(float radius, float tolerance) {
     const float ideal = Pi * std::sqrt(radius / (2 * tolerance));
-    return static_cast<int>(std::ceil(std::clamp<float>(ideal, FewestSegments, MostSegments)));
+    return CeilToInt(std::clamp<float>(ideal, FewestSegments, MostSegments));
 }
 
 int SegmentsOfArc(float radius, float radians, float tolerance) {
     const float share = radians / (2 * Pi) * static_cast<float>(SegmentsOfCircle(radius, tolerance));
-    return std::max(1, static_cast<int>(std::lround(share)));
+    return std::max(1, Saturate(std::round(share)));
 }
 
 float Fraction(int step, int steps) {
@@ -229,7 +229,7 @@ Surface Cover(const BoxForm& box, float tolerance) {
     if (radius < tolerance)
         return CoverSharpBox(box.Size / 2.0f);
     const glm::vec3 core = box.Size / 2.0f - radius;
-    const int steps = std::clamp(static_cast<int>(Pi / 4 * std::sqrt(radius / (2 * tolerance)) + 0.2f), 1, 8);
+    const int steps = std::clamp(Saturate(Pi / 4 * std::sqrt(radius / (2 * tolerance)) + 0.2f), 1, 8);
     const std::uint32_t quarter = static_cast<std::uint32_t>(steps) + 1, width = 4 * quarter + 1;
 
     Surface surface;

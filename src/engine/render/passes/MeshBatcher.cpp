@@ -1,5 +1,7 @@
 #include "engine/render/passes/MeshBatcher.h"
 
+#include "engine/core/Math.h"
+
 #include "engine/render/model/ShapeSet.h"
 
 #include <glm/geometric.hpp>
@@ -68,7 +70,7 @@ void MeshBatcher::Add(const ModelInstance& instance, MeshPart part, float tolera
     // Tolerances come in steps of half an octave, so that a piece that grows or comes closer is seldom built again.
     const float level = std::round(2 * std::log2(std::clamp(tolerance / LargestScale(instance.World), 1e-4f, 1e4f)));
     const auto variant =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(level) * 4 + static_cast<std::int64_t>(part));
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(Saturate(level)) * 4 + static_cast<std::int64_t>(part));
     const auto [place, isNew] = _groups.try_emplace(instance.Shapes->Fingerprint() + variant);
     Group& group = place->second;
     if (isNew)
