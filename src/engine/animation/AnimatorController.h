@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/animation/Animatable.h"
 #include "engine/animation/Curve.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Animatable.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Ease.h"
+#include "engine/core/Ease.h"
 #include "engine/core/Math.h"
 
 #include <vector>

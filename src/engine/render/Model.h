@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/Animatable.h"
 #include "engine/render/ModelList.h"
+#include "engine/scene/Animatable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 

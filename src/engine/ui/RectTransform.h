@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Animatable.h"
+#include "engine/scene/Animatable.h"
 #include "engine/scene/GameObject.h"
 
 #include <array>

@@ -1,5 +1,5 @@
-#include "engine/animation/Animatable.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Animatable.h"
 #include "game/frame/tables/Tables.h"
 #include "game/services/Prelude.h"
 #include "support/RuntimeTest.h"

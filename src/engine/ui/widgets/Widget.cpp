@@ -1,6 +1,6 @@
 #include "engine/ui/widgets/Widget.h"
 
-#include "engine/animation/Ease.h"
+#include "engine/core/Ease.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,7 @@
 #include "game/combat/attack/HitRelay.h"
 
-#include "engine/animation/Animatable.h"
 #include "engine/render/gl/GlObjects.h"
+#include "engine/scene/Animatable.h"
 #include "engine/scene/GameObject.h"
 #include "game/components/CombatComponents.h"
 #include "game/data/Data.h"

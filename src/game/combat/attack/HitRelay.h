@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/animation/Animatable.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Animatable.h"
 #include "game/services/Service.h"
 
 namespace Quillmere {

@@ -1,7 +1,7 @@
 #include "game/combat/unattached/CatapultAnimationSystem.h"
 
-#include "engine/animation/Animatable.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Animatable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/combat/dynamite/DynamiteSystems.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/animation/Animatable.h"
 #include "engine/animation/Animator.h"
 #include "engine/ecs/System.h"
 #include "engine/ecs/World.h"
+#include "engine/scene/Animatable.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/Prelude.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/hud/FlyingMoney.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Ease.h"
 #include "engine/animation/Tween.h"
+#include "engine/core/Ease.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "engine/animation/Ease.h"
+#include "engine/core/Ease.h"
 
 #include "engine/core/Json.h"
 
