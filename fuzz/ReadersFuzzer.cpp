@@ -1,52 +1,38 @@
-#include "drive/Session.h"
-#include "engine/core/Files.h"
-#include "engine/core/TemporaryFolder.h"
-#include "game/data/Data.h"
-#include "game/level/LevelLoader.h"
+#include "Readers.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
-// Starts the real game with one of the files that it reads replaced by the fuzzer's input, and plays a few frames. The
-// game may refuse the file or log errors; it may not crash, hang or run out of memory. See scripts/fuzz.
+// The reader is chosen by QUILLMERE_READER; see Readers.h and scripts/fuzz.
 namespace {
 
-using namespace Engine;
+using Reader = void (*)(Fuzz::Input);
 
-constexpr std::string_view InLevelFour = R"({"Meta.CurrentLevel": 4, "Meta.CurrentLevelIndx": 3})";
+struct Named {
+    std::string_view Name;
+    Reader Read;
+};
 
-// A balance document's first line is a comment that holds its name, so that one corpus serves all of them.
-void OverrideBalance(Environment& outside, std::string_view input) {
-    const std::string_view name = input.substr(0, input.find('\n'));
-    if (name.starts_with("// "))
-        outside.AssetOverrides[fmt::format("Configs/Balance/{}", name.substr(3))] = std::string(input);
-}
+constexpr Named Readers[] = {
+    {"save", Fuzz::ReadSave},       {"level", Fuzz::ReadLevel},    {"preferences", Fuzz::ReadPreferences},
+    {"balance", Fuzz::ReadBalance}, {"game", Fuzz::PlayWholeGame},
+};
 
-void Plant(std::string_view reader, std::string_view input, Environment& outside) {
-    const std::filesystem::path folder = outside.Machine.DataFolder;
-    WriteFile(folder / "preferences.json", reader == "preferences" ? input : InLevelFour);
-    if (reader == "save")
-        WriteFile(folder / "save.bin", input);
-    else if (reader == "level")
-        outside.AssetOverrides[Quillmere::LevelAssetFile("Level_4")] = std::string(input);
-    else if (reader == "balance")
-        OverrideBalance(outside, input);
+Reader ChosenReader() {
+    const char* chosen = std::getenv("QUILLMERE_READER");
+    const std::string_view name = chosen ? chosen : "save";
+    for (const Named& reader : Readers)
+        if (reader.Name == name)
+            return reader.Read;
+    std::fprintf(stderr, "QUILLMERE_READER names no reader: %s\n", chosen);
+    std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const char* reader = std::getenv("QUILLMERE_READER");
-    const TemporaryFolder folder;
-    Drive::Options options;
-    options.Outside.AssetFolders = {ProgramFolder() / "assets"};
-    options.Outside.Machine.DataFolder = folder.Path();
-    options.Outside.LogSink = [](LogLevel, const std::string&) {};
-    Plant(reader ? reader : "save", {reinterpret_cast<const char*>(data), size}, options.Outside);
-
-    Drive::Session session(options);
-    if (session.WaitUntil(
-            [] { return Quillmere::Data::Exists() && Quillmere::Data::Battle().Empty.GameStarted.Value(); }, 5))
-        session.Frames(10);
-    session.Quit();
+    static const Reader read = ChosenReader();
+    read({data, size});
     return 0;
 }

@@ -52,6 +52,8 @@ void Session::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         ++_frames;
         Game().Step(1.0f / FramesPerSecond);
+        if (_options.AfterFrame)
+            _options.AfterFrame();
     }
 }
 

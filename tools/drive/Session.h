@@ -35,6 +35,8 @@ struct Options {
     AdMode Ads = AdMode::Shipped;
     // An object whose members replace those of the shipped remote configuration.
     Engine::Json Remote;
+    // Called after every frame, for a test that must see each one, such as each commit to the disk.
+    std::function<void()> AfterFrame;
 };
 
 // The real game without a window, on a clock that moves with its frames. All input takes the path of a real pointer.

@@ -43,6 +43,7 @@ public:
     static constexpr ComponentAdapter Adapter() { return {ComponentTypeOf<T>, &WriteData, &ReadData}; }
 
     ComponentType Type() const override { return ComponentTypeOf<T>; }
+    bool IsPresent() const override { return _hasData; }
 
     void ApplyData(World& world, Entity entity) const override {
         if (!_hasData) {

@@ -20,6 +20,8 @@ public:
     virtual ~BaseComponentExtension() = default;
 
     virtual ComponentType Type() const = 0;
+    // False when the save says that the entity has no such component.
+    virtual bool IsPresent() const = 0;
     // Adds, changes or removes the component. Fields that are not saved stay as they are.
     virtual void ApplyData(World& world, Entity entity) const = 0;
 };

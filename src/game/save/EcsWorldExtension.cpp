@@ -1,6 +1,7 @@
 #include "game/save/EcsWorldExtension.h"
 
 #include "engine/ecs/World.h"
+#include "game/components/FieldComponents.h"
 #include "game/components/IdentityComponents.h"
 #include "game/save/SaveFields.h"
 #include "game/save/SaveLoadService.h"
@@ -41,6 +42,11 @@ void EcsEntityExtension::ReadData(BinaryReader& reader) {
     _persistentId = reader.ReadText();
     for (const std::size_t index : SaveFields::ReadIndexes(reader, adapters.size(), "component adapter"))
         _components.push_back(adapters[index].ReadData(reader));
+    // Whatever is on the field stands on a cell; the game never takes one away, and all that places an object relies on
+    // it.
+    for (const auto& component : _components)
+        if (component->Type() == ComponentTypeOf<PositionComponent> && !component->IsPresent())
+            throw FormatError(fmt::format("{} is saved without its cell", _persistentId));
 }
 
 void EcsEntityExtension::ApplyData(World& world) const {

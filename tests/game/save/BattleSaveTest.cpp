@@ -25,6 +25,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::literals;
 
 constexpr Vector2Int TowerCell{5, 6};
 
@@ -271,6 +272,30 @@ TEST_F(BattleSave, UnreadableSaveIsSetAsideAndTheLevelStartsAfresh) {
     Game().Quit();
     EXPECT_EQ(ReadFile(DataFolder.Path() / "save.bin.unreadable"), damaged);
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(BattleSave, RecordThatTakesAnObjectsCellAwayIsRefused) {
+    Begin();
+    Spawn("box_1", {4, 2});
+    Bytes bytes = RootExtension::WriteData(BattleWorld());
+    // The record's adapters, in the order of their table, where the position comes before those of the box.
+    const std::string_view record = "\x05"
+                                    "box_1\x03\x00\x00\x00\x03\x00\x00\x00"sv;
+    const auto found = std::ranges::search(bytes, record, {}, {}, [](char letter) { return std::uint8_t(letter); });
+    ASSERT_FALSE(found.empty());
+    const std::ptrdiff_t positionPresent = found.end() - bytes.begin() + 2 * 4;
+    ASSERT_EQ(bytes[positionPresent], 1);
+    bytes[positionPresent] = 0;
+    EXPECT_THAT([&] { RootExtension::ReadData(bytes); },
+                testing::ThrowsMessage<FormatError>(HasSubstr("box_1 is saved without its cell")));
+
+    Chests() = 1;
+    Game().Quit();
+    WriteFile(SaveFile(), AsText(bytes));
+    Restart();
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("set aside")));
+    EXPECT_EQ(Chests(), 0);
+    EXPECT_FALSE(Find("box_1"));
 }
 
 TEST_F(BattleSave, RecordThatNamesNothingIsSkippedAndTheRestIsApplied) {
