@@ -103,6 +103,11 @@ TEST_F(SavedComponents, EachIsWrittenToTheByteAndComesBackPresentOrAbsent) {
         restored.Create(PersistentIdComponent{"x", sample.Types});
         Apply(present, restored);
         EXPECT_EQ(Written(restored), present);
+        // Whatever has a persistent id stands on a cell: a record without one is damaged.
+        if (ComponentAdapters()[index].Type == ComponentTypeOf<PositionComponent>) {
+            EXPECT_THROW(Apply(absent, restored), FormatError);
+            continue;
+        }
         Apply(absent, restored);
         EXPECT_EQ(Written(restored), absent);
     }
@@ -119,17 +124,17 @@ TEST_F(SavedComponents, ApplyingKeepsWatchersAndUnsavedFieldsAndRefusesForeignCo
     World world;
     const Entity entity =
         world.Create(PersistentIdComponent{"x", SavedTypes<BuildingComponent, PortalBoxAnalyticsComponent>},
-                     BuildingComponent{}, PositionComponent{});
+                     BuildingComponent{}, LevelComponent{3});
     world.Add<PortalBoxAnalyticsComponent>(entity).UnitCount = 8;
     Scope watcher;
     int seenLevel = 0;
     world.Get<BuildingComponent>(entity).LocalLevel.Changed += {watcher, [&](int, int level) { seenLevel = level; }};
 
-    Apply(SectionWithRecord("03000000 03000000 05000000 0f000000 00 01 01 06000000 01 28000000"), world);
+    Apply(SectionWithRecord("03000000 04000000 05000000 0f000000 00 01 01 06000000 01 28000000"), world);
 
     EXPECT_EQ(seenLevel, 6);
     EXPECT_EQ(world.Get<PortalBoxAnalyticsComponent>(entity).UnitCount, 8);
-    EXPECT_TRUE(world.Has<PositionComponent>(entity));
+    EXPECT_TRUE(world.Has<LevelComponent>(entity));
     EXPECT_THAT(Errors.Take(), SizeIs(1));
 }
 
