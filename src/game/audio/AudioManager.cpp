@@ -52,6 +52,8 @@ AudioManager::AudioManager() {
     object.AddComponent<PauseListener>();
     Scene::Current().KeepAcrossLoads(object);
     GetSoundEffect(Sounds::ButtonClick);
+    // One source waits from the start, so the first sound finds it ready.
+    _freeSoundSources.push_back(&_soundSources.emplace_back());
 }
 
 void AudioManager::Play(std::string_view name, float volumeMultiplier) {
