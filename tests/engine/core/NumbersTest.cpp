@@ -30,9 +30,9 @@ TEST(Numbers, FloatsBecomeIntegersTowardsZeroWithinTheRangeAndNaNIsZero) {
 // Chests and enemies are seeded by entity numbers, so the stream of a seed must never change.
 TEST(Numbers, ARandomStreamIsFixedByItsSeedAndStaysInItsRange) {
     RandomGenerator random(42);
-    std::vector<int> rolls;
-    for (int i = 0; i < 6; ++i)
-        rolls.push_back(random.Range(0, 1000));
+    std::vector<int> rolls(6);
+    for (int& roll : rolls)
+        roll = random.Range(0, 1000);
     EXPECT_THAT(rolls, testing::ElementsAre(741, 159, 278, 344, 38, 868));
     EXPECT_NEAR(RandomGenerator(42).Value(), 0.741565f, 1e-6f);
 
