@@ -5,6 +5,7 @@
 #include "game/components/RewardComponents.h"
 #include "game/config/RemoteConfigWrapper.h"
 #include "game/config/WarriorShopConfig.h"
+#include "play/PlayTest.h"
 #include "support/BattleTest.h"
 
 #include <sys/mman.h>
@@ -20,18 +21,9 @@
 namespace Quillmere {
 namespace {
 
-// These are short in an ordinary run, and of their full length under scripts/endure.
-int Length(int ordinary, int full) {
-    return std::getenv("QUILLMERE_FULL_LENGTH") ? full : ordinary;
-}
-
-int CurrentLevel() {
-    return Data::Meta().CurrentLevel.Value();
-}
-
-bool IsBattleRunning() {
-    return Data::Exists() && Data::Battle().Empty.World && Data::Battle().Empty.GameStarted.Value();
-}
+using Testing::CurrentLevel;
+using Testing::IsBattleRunning;
+using Testing::Length;
 
 class Endurance : public Testing::BattleTest {
 protected:
@@ -51,7 +43,6 @@ protected:
             player.Step();
         AwaitBattle();
     }
-    std::string Stored(const char* file) const { return ReadFile(DataFolder.Path() / file).value_or(""); }
     int Roll(int sides) { return static_cast<int>(_dice() % static_cast<unsigned>(sides)); }
 
 private:

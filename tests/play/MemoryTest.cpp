@@ -1,6 +1,7 @@
 #include "drive/RandomPlayer.h"
 #include "drive/autoplay/AutoPlayer.h"
 #include "engine/core/Resources.h"
+#include "play/PlayTest.h"
 #include "support/BattleTest.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -35,13 +36,8 @@ void ParseEveryAsset() {
 
 constexpr double Megabyte = 1024.0 * 1024.0;
 
-int CurrentLevel() {
-    return Data::Meta().CurrentLevel.Value();
-}
-
-bool IsBattleRunning() {
-    return Data::Exists() && Data::Battle().Empty.World && Data::Battle().Empty.GameStarted.Value();
-}
+using Testing::CurrentLevel;
+using Testing::IsBattleRunning;
 
 using MemoryEndurance = Testing::BattleTest;
 
@@ -49,7 +45,7 @@ using MemoryEndurance = Testing::BattleTest;
 // automatic player's moves, the game holds hardly more than it does when it starts afresh in the level it has reached.
 // It prints what it held at the start of each level.
 TEST_F(MemoryEndurance, LongMemoryDoesNotGrowFromLevelToLevel) {
-    const int lastLevel = std::getenv("QUILLMERE_FULL_LENGTH") ? 13 : 3;
+    const int lastLevel = Testing::Length(3, 13);
     Options.Ads = Drive::AdMode::On;
     SetPreferences(R"({"DebugData.DisableTutorial": 1})");
     Launch();

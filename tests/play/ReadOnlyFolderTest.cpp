@@ -1,7 +1,7 @@
 #include "drive/autoplay/AutoPlayer.h"
-#include "engine/core/Files.h"
 #include "engine/storage/Storage.h"
 #include "game/config/RemoteConfigWrapper.h"
+#include "play/PlayTest.h"
 #include "support/BattleTest.h"
 
 #include <linux/capability.h>
@@ -10,15 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
 
 namespace Quillmere {
 namespace {
 
-bool IsBattleRunning() {
-    return Data::Exists() && Data::Battle().Empty.World && Data::Battle().Empty.GameStarted.Value();
-}
+using Testing::IsBattleRunning;
 
 // Root may write where the folder's mode says no. Without that power, this thread and those that it starts from now
 // on, the disk's among them, are held to the mode like anybody else.
@@ -43,8 +40,6 @@ protected:
         Options.Ads = Drive::AdMode::On;
         SetPreferences(R"({"Meta.CurrentLevel": 2, "Meta.CurrentLevelIndx": 1, "DebugData.DisableTutorial": 1})");
     }
-
-    std::string Stored(const char* file) const { return Engine::ReadFile(DataFolder.Path() / file).value_or(""); }
 
     // Plays in a process of its own, in which the data folder turns read-only for a while. Says what went
     // wrong, or nothing; `bought` is the number of warriors bought when it left.

@@ -34,6 +34,10 @@ void GameTest::DropTutorials(std::string_view name) {
     SetLevel(source.dump(), name);
 }
 
+std::string GameTest::Stored(std::string_view file) const {
+    return Engine::ReadFile(DataFolder.Path() / file).value_or("");
+}
+
 void GameTest::SetPreferences(std::string_view json) {
     Engine::WriteFile(DataFolder.Path() / "preferences.json", json);
 }

@@ -33,6 +33,9 @@ protected:
     // Carries out one command of quillmere-drive, and gives its answer. Throws when it fails.
     Engine::Json Do(std::string_view command);
 
+    // What the game has left in that file of its data folder; empty when there is none.
+    std::string Stored(std::string_view file) const;
+
     ErrorLog Errors;
     Engine::TemporaryFolder DataFolder;
     Drive::Options Options;
