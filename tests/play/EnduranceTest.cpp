@@ -8,7 +8,6 @@
 #include "play/PlayTest.h"
 #include "support/BattleTest.h"
 
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -255,8 +254,8 @@ double StrengthPaidFor() {
 }
 
 TEST_F(Endurance, LongKilledAtAnyMomentTheGameKeepsItsProgressAndCanBeWon) {
-    void* memory = mmap(nullptr, sizeof(KillRecord), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    KillRecord& record = *new (memory) KillRecord{};
+    const Testing::SharedWithChild<KillRecord> shared;
+    KillRecord& record = *shared;
 
     // Short, so that the autosave rather than the player's own saves bounds what a kill loses.
     Options.Remote = Json::Parse(R"({"AutosavePeriod": 1})", "the test's remote values");
@@ -309,7 +308,6 @@ TEST_F(Endurance, LongKilledAtAnyMomentTheGameKeepsItsProgressAndCanBeWon) {
         EXPECT_GE(StrengthOnTheField(), StrengthPaidFor());
         Game().Quit();
     }
-    munmap(memory, sizeof(KillRecord));
 
     Launch();
     AwaitBattle();

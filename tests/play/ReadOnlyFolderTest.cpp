@@ -5,7 +5,6 @@
 #include "support/BattleTest.h"
 
 #include <linux/capability.h>
-#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,8 +84,8 @@ TEST_F(ReadOnlyFolder, InMidPlayPlayGoesOnAndSavingResumes) {
         int Bought = -1;
         char Failure[200] = "it ended without a word";
     };
-    void* memory = mmap(nullptr, sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    Outcome& outcome = *new (memory) Outcome{};
+    const Testing::SharedWithChild<Outcome> shared;
+    Outcome& outcome = *shared;
 
     const pid_t player = fork();
     if (player == 0) {
@@ -102,14 +101,12 @@ TEST_F(ReadOnlyFolder, InMidPlayPlayGoesOnAndSavingResumes) {
     }
     int status = 0;
     waitpid(player, &status, 0);
-    const Outcome seen = outcome;
-    munmap(memory, sizeof(Outcome));
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << seen.Failure;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << outcome.Failure;
 
     // What it saved when it could is what the next start finds.
     Launch();
     Do("ready");
-    EXPECT_EQ(Data::Battle().Empty.WarriorsBought.Value(), seen.Bought);
+    EXPECT_EQ(Data::Battle().Empty.WarriorsBought.Value(), outcome.Bought);
 }
 
 } // namespace
