@@ -131,7 +131,7 @@ std::vector<Matrix4> RingPlaces(const Json& ring) {
     Vector3 axis(0);
     axis[details["axis"] ? details["axis"].AsEnum<int>({"x", "y", "z"}) : 1] = 1;
     std::vector<Matrix4> places;
-    places.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    places.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         places.push_back(glm::mat4_cast(Euler(axis * (start + step * static_cast<float>(i)))));
     return places;
