@@ -13,6 +13,7 @@
 #include "game/save/LoadGameSystem.h"
 
 #include <cstdio>
+#include <exception>
 #include <unordered_set>
 
 namespace Fuzz {
@@ -110,10 +111,14 @@ public:
 
 private:
     // What the set-up or the save may not do is throw: the level format leaves out what it cannot apply, and a save is
-    // read whole before any of it is applied, so that a damaged one is refused rather than half restored.
+    // read whole before any of it is applied, so that a damaged one is refused rather than half restored. A caught
+    // failure is logged from inside its handler; an ordinary error that quotes the input may end the same way, since
+    // the fuzzer learns these words from this very comparison.
     void Hear(const std::string& message) {
+        if (!std::current_exception() || _failure)
+            return;
         for (const std::string_view where : {"(in restoring the battle)", "SetupLevelSytem)", "LoadGameSystem)"})
-            if (message.ends_with(where) && !_failure)
+            if (message.ends_with(where))
                 _failure = message;
     }
 
