@@ -294,6 +294,21 @@ TEST_F(DataTest, CardsAreGainedUpgradedAndStored) {
     EXPECT_EQ(cards.GetLastUpdateTime("house"), Now);
 }
 
+TEST_F(DataTest, OnlyAStoredOneUnlocksACard) {
+    for (const auto& [stored, unlocked] : {std::pair{"1", true},
+                                           {"0", false},
+                                           {"01", false},
+                                           {" 1", false},
+                                           {"+1", false},
+                                           {"1.0", false},
+                                           {"yes", false}}) {
+        SCOPED_TRACE(stored);
+        StartWith(fmt::format(R"({{"Meta.BuildingsUnlockState": "house:{};tower:1;"}})", stored));
+        EXPECT_EQ(Data::Meta().Cards.IsCardUnlocked("house"), unlocked);
+        EXPECT_TRUE(Data::Meta().Cards.IsCardUnlocked("tower"));
+    }
+}
+
 TEST_F(DataTest, DamagedAndUnknownEntriesAreSkipped) {
     StartWith(
         R"({"Meta.BuildingsGlobalLevels": "junk;tower:x;;house:4;retired:9;", "Meta.CardsUpdateTime": "retired:5;",
