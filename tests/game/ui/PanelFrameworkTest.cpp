@@ -133,6 +133,18 @@ TEST_F(PanelFramework, APopupIsShownOnceAndEndsOnceWithAllThatItStarted) {
     EXPECT_EQ(Done().Ticks, ticks);
 }
 
+TEST_F(PanelFramework, APopupWithoutItsContentOrCloseButtonIsLoggedAndStillShown) {
+    SetAsset("Test/Bare.json", R"({"template": "Test/Popup", "change": {"Content": {"name": "Sheet"},
+        "CloseButton": null}})");
+    Start();
+    Map<PayPopup>("Bare", "Test/Bare");
+    const auto popup = Service::UiManager().Show<PayPopup>("Bare");
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("not contains bind name: Content"),
+                                           HasSubstr("not contains bind name: CloseButton"),
+                                           HasSubstr("not contains bind name: CloseButton")));
+    EXPECT_TRUE(Game().WaitUntil([&] { return popup->IsShown(); }, 1));
+}
+
 TEST_F(PanelFramework, AClosingPopupIgnoresItsButtonsAndMakesWayForANewOne) {
     Start();
     const Handle<PayPopup> closing = Open();
