@@ -16,6 +16,8 @@ using Cell = Vector2Int;
 
 // Where the first box of the tent or the portal lands.
 constexpr Cell Doorstep{2, 0};
+// Where the level's princess box stands.
+constexpr Cell PrincessBox{4, 6};
 
 std::string Group(std::string_view id, std::string_view reward, int limit = 0) {
     return fmt::format(R"({{"GroupId": "{}", "PoolLimit": {}, "Rewards": [{{"Id": "r", {}}}]}})", id, limit, reward);
@@ -258,12 +260,7 @@ TEST_F(Boxes, LeavingInTheFrameInWhichABoxOpensKeepsTheBoxOrWhatItHeld) {
              AwaitLanding<StagecoachRewardComponent>();
          },
          Doorstep, [] { return bool(On<StagecoachRewardComponent>(Doorstep)); }, warriorAt},
-        {"princess",
-         [](World&) {},
-         {4, 6},
-         [] {
-             return bool(On<BafferBoxComponent>({4, 6}));
-         },
+        {"princess", [](World&) {}, PrincessBox, [] { return bool(On<BafferBoxComponent>(PrincessBox)); },
          [] { return BattleWorld().Any<BafferComponent>(); }},
     };
     bool running = false;
