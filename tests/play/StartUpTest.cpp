@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/config/RemoteConfigWrapper.h"
 #include "game/data/Data.h"
 #include "game/frame/loading/SceneLoader.h"
 #include "game/level/LevelLoader.h"
@@ -89,6 +90,15 @@ TEST_F(StartUp, RemoteDefaultsApplyOnceAndTheChoicesSurviveQuitAndCrash) {
     Game().Restart();
     Do("ready");
     EXPECT_TRUE(Data::Settings().MusicEnabled.Value());
+}
+
+TEST_F(StartUp, ARemoteSettingOfTheWrongKindIsLoggedAndTheGameStartsWithItsDefault) {
+    Options.Remote = Json::Parse(R"({"BafferLifetime": 45.5, "DefaultMusic": 0})", "the test");
+    Launch();
+    Do("ready");
+    EXPECT_THAT(Errors.Take(), testing::ElementsAre(AllOf(HasSubstr("BafferLifetime"), HasSubstr("whole number"))));
+    EXPECT_EQ(RemoteConfigWrapper::BafferLifetime(), 30);
+    EXPECT_FALSE(Data::Settings().MusicEnabled.Value()) << "the rest of the remote values apply";
 }
 
 TEST_F(StartUp, DamagedPreferencesAreLoggedAndTheGameStarts) {

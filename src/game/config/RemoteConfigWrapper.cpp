@@ -25,13 +25,41 @@ LumoraGameConfig ReadLocalConfig() {
     return ReadDocument<LumoraGameConfig>(values, ReadMode::Lenient);
 }
 
+// A setting of the wrong kind is the remote configuration's mistake, not the player's: it keeps its built-in value and
+// the rest is read. Only values that are no record at all stop the start.
+template <class T>
+void ReadSetting(const RecordReader& reader, const Json& values, std::string_view key, T& setting) {
+    const Json member = values.FindIgnoringCase(key);
+    if (!member)
+        return;
+    T delivered = setting;
+    try {
+        reader.Read(member, delivered);
+        setting = std::move(delivered);
+    } catch (const ContentError& error) {
+        Log::Error("The remote setting {} keeps its built-in value: {}", key, error.what());
+    }
+}
+
+LumoraGameConfig ReadRemoteConfig(const Json& values) {
+    if (!values.IsObject())
+        values.Fail("expected an object");
+    LumoraGameConfig config;
+    const RecordReader reader(ReadMode::Lenient);
+    config.VisitFields([&](std::string_view list, auto&... settings) {
+        FieldNames keys(list);
+        (ReadSetting(reader, values, keys.Next(), settings), ...);
+    });
+    return config;
+}
+
 const Records& CurrentRecords() {
     Records& records = Context::Get<Records>();
     const Publisher::Sdk& sdk = Publisher::Sdk::Current();
     if (records.Revision == sdk.getGameConfigRevision())
         return records;
     const Json& values = sdk.getGameConfig();
-    records.Remote = values ? ReadDocument<LumoraGameConfig>(values, ReadMode::Lenient) : LumoraGameConfig();
+    records.Remote = values ? ReadRemoteConfig(values) : LumoraGameConfig();
     if (!records.Local && UseLocalConfig())
         records.Local = ReadLocalConfig();
     records.Revision = sdk.getGameConfigRevision();

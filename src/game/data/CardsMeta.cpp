@@ -37,8 +37,8 @@ void CardsMeta::AddDefaults(const std::string& id) {
 
 // What the player owns of a card that has left the configuration is carried along, in case the card comes back.
 void CardsMeta::LoadStoredTexts() {
-    for (const auto& [id, flag] : IdTexts::ReadMap<int>(_unlockStateString.Value()))
-        _unlockState[id].Set(flag == 1);
+    for (const auto& [id, unlocked] : IdTexts::ReadFlags(_unlockStateString.Value()))
+        _unlockState[id].Set(unlocked);
     for (const auto& [id, level] : IdTexts::ReadMap<int>(_globalLevelsString.Value()))
         _globalLevels[id].Set(level);
     for (const auto& [id, count] : IdTexts::ReadMap<int>(_cardsCountString.Value()))

@@ -8,6 +8,18 @@ std::vector<std::string> ReadList(std::string_view text) {
     return ids;
 }
 
+OrderedMap<std::string, bool> ReadFlags(std::string_view text) {
+    OrderedMap<std::string, bool> flags;
+    for (const std::string& entry : ReadList(text)) {
+        const std::vector<std::string> pieces = Split(entry, ':');
+        if (pieces.size() > 1 && !pieces[0].empty())
+            flags[pieces[0]] = pieces[1] == "1";
+        else
+            Log::Error("The stored entry \"{}\" is damaged and is skipped", entry);
+    }
+    return flags;
+}
+
 std::string WriteList(const std::vector<std::string>& ids) {
     std::string text;
     for (const std::string& id : ids)

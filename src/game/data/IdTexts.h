@@ -24,6 +24,10 @@ OrderedMap<std::string, Number> ReadMap(std::string_view text) {
     return map;
 }
 
+// "id:1;" sets a flag; any other value, "01" or " 1" among them, clears it. An entry without a value is logged and
+// skipped.
+OrderedMap<std::string, bool> ReadFlags(std::string_view text);
+
 template <class Value>
 std::string WriteMap(const OrderedMap<std::string, Value>& map) {
     std::string text;

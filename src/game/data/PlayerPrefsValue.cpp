@@ -5,6 +5,8 @@
 #include "game/config/PortalConfig.h"
 #include "game/data/Data.h"
 
+#include <cmath>
+
 namespace Quillmere {
 namespace {
 
@@ -52,6 +54,15 @@ void Write(std::string_view key, LargeNumber value) {
     Store().SetString(key, value.GetPlayerPrefsString());
 }
 
+// Two NaNs are the same value: setting one over the other is no change.
+template <class T>
+bool IsSame(const T& value, const T& held) {
+    if constexpr (std::is_floating_point_v<T>)
+        return value == held || (std::isnan(value) && std::isnan(held));
+    else
+        return value == held;
+}
+
 } // namespace
 
 template <class T>
@@ -60,7 +71,7 @@ PlayerPrefsValue<T>::PlayerPrefsValue(std::string_view key, T defaultValue)
 
 template <class T>
 void PlayerPrefsValue<T>::Set(T value) {
-    if (value == _value)
+    if (IsSame(value, _value))
         return;
     _value = std::move(value);
     Write(_key, _value);

@@ -50,10 +50,12 @@ void DefaultGameLevelController::OnPause() {
 }
 
 void DefaultGameLevelController::OnResume() {
-    World* world = Data::Battle().Empty.World;
-    if (_unFocusedTimestamp == 0 || !world)
+    if (_unFocusedTimestamp == 0)
         return;
     Log::Info("GameFocused: {}", _unFocusedTimestamp);
+    World* world = Data::Battle().Empty.World;
+    if (!world)
+        return;
     // An earlier absence that no frame has made up for yet reaches up to now, and so includes this one.
     if (!world->Any<GameFocusedComponent>())
         world->Create(GameFocusedComponent{_unFocusedTimestamp});

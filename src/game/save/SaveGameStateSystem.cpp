@@ -35,8 +35,11 @@ void SaveGameStateSystem::Destroy(World&) {
     Storage::Current().DeleteSave();
 }
 
+// A frame that held its save back for a unit has taken the box or the price already, and only the next frame makes the
+// unit. Written now, the save would hold neither; left alone, it stays with its preferences at the frame before, as a
+// crash would leave them.
 void SaveGameStateSystem::SaveOnLeaving() {
-    if (std::exchange(_caughtUp, false))
+    if (std::exchange(_caughtUp, false) && !_waitedForUnit)
         Save();
 }
 

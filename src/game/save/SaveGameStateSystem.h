@@ -23,6 +23,7 @@ private:
     // False from a start or a pause until the pipeline has caught up on the time away. A save stamped with the present
     // time before that would forfeit what the player has earned meanwhile.
     bool _caughtUp = false;
+    // The last run left the save for the next, which makes the unit that this one has been given.
     bool _waitedForUnit = false;
 };
 

@@ -28,6 +28,25 @@ TEST_F(RemoteSettings, AreTheDefaultsUntilValuesArriveAndFollowLaterOnes) {
     EXPECT_FALSE(RemoteConfigWrapper::DefaultFPS());
 }
 
+TEST_F(RemoteSettings, OneOfTheWrongKindKeepsItsDefaultAndTheOthersAreRead) {
+    Publisher::LocalSdk& sdk = Publisher::LocalSdk::Current();
+    sdk.init(Publisher::SdkConfig::Load());
+    sdk.OverrideGameConfig(Json::Parse(R"({"BafferLifetime": 45.5, "MaxUnits": "9", "AutosavePeriod": 2,
+        "InterstitialShowDelay": 7, "DoubleIncomeTime": 60})",
+                                       "test"));
+    EXPECT_EQ(RemoteConfigWrapper::BafferLifetime(), 30.0f);
+    EXPECT_EQ(RemoteConfigWrapper::MaxUnits(), 0);
+    EXPECT_EQ(RemoteConfigWrapper::InterstitialShowDelay(), "");
+    EXPECT_EQ(std::pair(RemoteConfigWrapper::AutosavePeriod(), RemoteConfigWrapper::DoubleIncomeTime()),
+              std::pair(2.0f, 60));
+    EXPECT_THAT(
+        Errors.Take(),
+        ElementsAre(AllOf(StartsWith("The remote setting MaxUnits keeps its built-in value: "), HasSubstr("/MaxUnits")),
+                    StartsWith("The remote setting InterstitialShowDelay keeps its built-in value"),
+                    AllOf(StartsWith("The remote setting BafferLifetime keeps its built-in value"),
+                          HasSubstr("whole number"))));
+}
+
 TEST_F(RemoteSettings, ADeveloperCanChooseTheLocalCopy) {
     AddAsset("Configs/default_lumora_configs", R"({"MaxUnits": 3})");
     Storage::Current().Prefs().SetInt("use_local_config", 1);

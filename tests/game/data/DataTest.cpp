@@ -111,6 +111,23 @@ TEST_F(DataTest, ValuesSurviveARestartInTheirEncodings) {
     EXPECT_FALSE(Data::Settings().MusicEnabled.Value());
 }
 
+TEST_F(DataTest, SettingTheValueAlreadyHeldWritesNothing) {
+    Start();
+    Preferences& store = Storage::Current().Prefs();
+    // The entry is changed behind the value's back, so that a write would show.
+    for (const float held : {0.5f, std::numeric_limits<float>::quiet_NaN()}) {
+        PlayerPrefsFloat value("Test.Float", 0);
+        value.Set(held);
+        store.SetFloat("Test.Float", 5);
+        value.Set(held);
+        EXPECT_EQ(store.GetFloat("Test.Float"), 5) << held;
+    }
+    PlayerPrefsInt whole("Test.Int", 3);
+    store.SetInt("Test.Int", 5);
+    whole.Set(3);
+    EXPECT_EQ(store.GetInt("Test.Int"), 5);
+}
+
 // A stored preference: its key, the field as it reads without an entry, a stored entry of another value, and the field
 // as it reads that entry.
 struct StoredPreference {
@@ -292,6 +309,21 @@ TEST_F(DataTest, CardsAreGainedUpgradedAndStored) {
     EXPECT_EQ(cards.GetCardLevel("house").Value(), 2);
     EXPECT_EQ(cards.GetCardsCount("house"), 2);
     EXPECT_EQ(cards.GetLastUpdateTime("house"), Now);
+}
+
+TEST_F(DataTest, OnlyAStoredOneUnlocksACard) {
+    for (const auto& [stored, unlocked] : {std::pair{"1", true},
+                                           {"0", false},
+                                           {"01", false},
+                                           {" 1", false},
+                                           {"+1", false},
+                                           {"1.0", false},
+                                           {"yes", false}}) {
+        SCOPED_TRACE(stored);
+        StartWith(fmt::format(R"({{"Meta.BuildingsUnlockState": "house:{};tower:1;"}})", stored));
+        EXPECT_EQ(Data::Meta().Cards.IsCardUnlocked("house"), unlocked);
+        EXPECT_TRUE(Data::Meta().Cards.IsCardUnlocked("tower"));
+    }
 }
 
 TEST_F(DataTest, DamagedAndUnknownEntriesAreSkipped) {

@@ -16,6 +16,8 @@ using Cell = Vector2Int;
 
 // Where the first box of the tent or the portal lands.
 constexpr Cell Doorstep{2, 0};
+// Where the level's princess box stands.
+constexpr Cell PrincessBox{4, 6};
 
 std::string Group(std::string_view id, std::string_view reward, int limit = 0) {
     return fmt::format(R"({{"GroupId": "{}", "PoolLimit": {}, "Rewards": [{{"Id": "r", {}}}]}})", id, limit, reward);
@@ -236,6 +238,56 @@ TEST_F(Boxes, APrincessBoxGivesOnePrincessAndDoesNotComeBack) {
     EXPECT_TRUE(On<BafferComponent>(Doorstep));
     EXPECT_EQ(BattleWorld().Count<BafferComponent>(), 1);
     EXPECT_FALSE(BattleWorld().Any<BafferBoxComponent>());
+}
+
+// A box is gone in the frame in which it opens; what it holds comes in the next. Leaving in between, by a quit or by a
+// pause that ends in a kill, finds the box or its contents on the next start, never neither.
+TEST_F(Boxes, LeavingInTheFrameInWhichABoxOpensKeepsTheBoxOrWhatItHeld) {
+    struct Case {
+        const char* Name;
+        std::function<void(World&)> Deliver;
+        Cell Where;
+        std::function<bool()> Unopened;
+        std::function<bool()> Given;
+    };
+    const auto warriorAt = [] { return bool(UnitOn(Doorstep)); };
+    const Case cases[] = {
+        {"portal", [&](World&) { AwaitLanding<PortalRewardBoxComponent>(); }, Doorstep,
+         [] { return bool(On<PortalRewardBoxComponent>(Doorstep)); }, warriorAt},
+        {"tent",
+         [&](World& world) {
+             world.GetFirst<StagecoachComponent>().RewardTimer = 60;
+             AwaitLanding<StagecoachRewardComponent>();
+         },
+         Doorstep, [] { return bool(On<StagecoachRewardComponent>(Doorstep)); }, warriorAt},
+        {"princess", [](World&) {}, PrincessBox, [] { return bool(On<BafferBoxComponent>(PrincessBox)); },
+         [] { return BattleWorld().Any<BafferComponent>(); }},
+    };
+    bool running = false;
+    for (const Case& box : cases) {
+        for (const bool quits : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} box, {}", box.Name, quits ? "quit" : "pause and kill"));
+            if (std::exchange(running, true))
+                Game().Quit();
+            std::filesystem::remove(DataFolder.Path() / "save.bin");
+            PortalSeconds = std::string_view(box.Name) == "portal" ? 3 : 9999;
+            World& world = Start({Group("g", R"("Type": "Warrior", "MinValue": 2, "MaxValue": 2)")});
+            box.Deliver(world);
+            Game().Away(0); // which puts the box into the save
+            Game().Tap(At(box.Where));
+            ASSERT_TRUE(Game().WaitUntil([&] { return !box.Unopened(); }, 1));
+            ASSERT_FALSE(box.Given()) << "this is the frame in between";
+            if (!quits) {
+                Game().Game().SetPaused(true);
+                Game().Crash();
+            }
+            Restart();
+            EXPECT_NE(box.Unopened(), box.Given());
+            if (box.Unopened())
+                TapCell(box.Where);
+            EXPECT_TRUE(box.Given());
+        }
+    }
 }
 
 } // namespace

@@ -119,6 +119,28 @@ TEST_F(LevelFlow, TimeAwayIsHandedToTheSystemsOnce) {
     EXPECT_THAT(absences(), ElementsAre());
 }
 
+TEST_F(LevelFlow, AResumeIsLoggedWithThePauseTimeAlsoWhenNoBattleIsThere) {
+    const auto resumes = std::make_shared<std::vector<std::string>>();
+    Options.Outside.LogSink = [resumes, errors = Errors.Sink()](LogLevel level, const std::string& message) {
+        if (message.starts_with("GameFocused: "))
+            resumes->push_back(message);
+        errors(level, message);
+    };
+    StartBattle(Level);
+    Log::SetFilter(LogLevel::Info);
+    Application& game = Game().Game();
+    game.SetPaused(false);
+    EXPECT_THAT(*resumes, ElementsAre()) << "no pause yet";
+
+    ClaimTheGates();
+    Game().Frames(1);
+    ASSERT_EQ(Data::Battle().Empty.World, nullptr);
+    const std::int64_t left = Game().NowMilliseconds();
+    game.SetPaused(true);
+    game.SetPaused(false);
+    EXPECT_THAT(*resumes, ElementsAre(fmt::format("GameFocused: {}", left)));
+}
+
 TEST_F(LevelFlow, APlayerWhoHadRunOutOfLevelsGetsTheNewestAfterAnUpdate) {
     SetPreferences(R"({"Meta.CurrentLevel": 2, "Meta.CurrentLevelIndx": 1, "Meta.LevelsCount": 1})");
     StartBattle(Level);

@@ -1,4 +1,5 @@
 #include "drive/UiQueries.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -133,6 +134,18 @@ TEST_F(PanelFramework, APopupIsShownOnceAndEndsOnceWithAllThatItStarted) {
     EXPECT_EQ(Done().Ticks, ticks);
 }
 
+TEST_F(PanelFramework, APopupWithoutItsContentOrCloseButtonIsLoggedAndStillShown) {
+    SetAsset("Test/Bare.json", R"({"template": "Test/Popup", "change": {"Content": {"name": "Sheet"},
+        "CloseButton": null}})");
+    Start();
+    Map<PayPopup>("Bare", "Test/Bare");
+    const auto popup = Service::UiManager().Show<PayPopup>("Bare");
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("not contains bind name: Content"),
+                                           HasSubstr("not contains bind name: CloseButton"),
+                                           HasSubstr("not contains bind name: CloseButton")));
+    EXPECT_TRUE(Game().WaitUntil([&] { return popup->IsShown(); }, 1));
+}
+
 TEST_F(PanelFramework, AClosingPopupIgnoresItsButtonsAndMakesWayForANewOne) {
     Start();
     const Handle<PayPopup> closing = Open();
@@ -257,6 +270,21 @@ TEST_F(PanelFramework, ElementsAreFoundByNameAndAFailedBindIsHarmless) {
     EXPECT_THAT(changes, ElementsAre(false));
 }
 
+TEST_F(PanelFramework, AToggleThatItsListenerSetsBackShowsWhereItStays) {
+    Start();
+    const Panel& panel = Panel::Of(Make(R"({"children": [{"name": "Switch", "template": "Prefabs/Ui/Toggle"}]})"));
+    const auto toggle = panel.Bind<LocalisedToggleBind>("Switch");
+    // As a setting would that cannot be switched on.
+    toggle.EventValueChanged += {this, [&](bool on) {
+                                     if (on)
+                                         toggle.SetValue(false, true);
+                                 }};
+    Do("tap 270 480");
+    Game().Wait(0.5);
+    EXPECT_FALSE(panel.Element("Switch")->RequireComponent<Toggle>().IsOn());
+    EXPECT_EQ(panel.Element("Switch")->RequireComponent<Animator>().StateName(), "Off") << "the knob stays off too";
+}
+
 TEST_F(PanelFramework, BindsPassValuesAndEventsBetweenAControllerAndItsWidgets) {
     Start();
     const Panel& panel = Panel::Of(Make(R"({"children": [
@@ -289,7 +317,7 @@ TEST_F(PanelFramework, TheSampleSubpanelCountsAndSwitchesTheSounds) {
         {"name": "HideButton", "template": "Prefabs/Ui/Button", "Rect": ["center", 0, -400, 300, 150]},
         {"name": "TestInput", "template": "Prefabs/Ui/InputField"},
         {"name": "CounterLabel", "Label": "0"}, {"name": "TestObject"}]})"));
-    PanelController::Attach<TestSubpanel>(panel);
+    const Handle<TestSubpanel> sample = PanelController::Attach<TestSubpanel>(panel);
     Game().Frames(1);
     for (const char* button : {"Add", "Add", "Subtract", "Hide"})
         Do(fmt::format("press TestSubpanel_{}", button));
@@ -306,6 +334,11 @@ TEST_F(PanelFramework, TheSampleSubpanelCountsAndSwitchesTheSounds) {
     Input::PushKey(Key::Enter);
     Game().Frames(1);
     EXPECT_EQ(heard, "changed a, submitted a");
+
+    const Handle<GameObject> object = &panel.Object();
+    sample->DeInit();
+    Game().Frames(1);
+    EXPECT_FALSE(sample || object) << "it takes the object that it was attached to with it";
 }
 
 TEST_F(PanelFramework, ScrollTargetsStayInRange) {

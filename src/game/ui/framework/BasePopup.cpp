@@ -7,8 +7,10 @@
 namespace Quillmere {
 
 void BasePopup::BeforeInit() {
+    _content = Bind("Content");
     _emptyButton = Bind("EmptyButton");
     _animator = Bind("PopupAnimator");
+    _closeButtonObject = Bind("CloseButton");
     _closeButton = BindButton("CloseButton", "BasePopup_CloseButton", &BasePopup::Close);
     BindButton("EmptyButton", "BasePopup_EmptyButton", &BasePopup::Close);
     UpdateEmptyButtonState();

@@ -5,9 +5,9 @@
 
 namespace Quillmere {
 
-// The base of every popup. It binds the frame's elements "PopupAnimator", "CloseButton" and "EmptyButton"
-// before the popup's own `OnInit`, and plays the animations of coming and going. Once a popup is closing it ignores all
-// its buttons, so nothing in it can pay or charge twice.
+// The base of every popup. It binds the frame's elements "Content", "EmptyButton", "PopupAnimator" and "CloseButton"
+// before the popup's own `OnInit`, so that a template that lacks one is logged, and plays the animations of coming and
+// going. Once a popup is closing it ignores all its buttons, so nothing in it can pay or charge twice.
 class BasePopup : public IPanelController {
 public:
     const std::string& PopupName() const { return Id(); }
@@ -35,8 +35,10 @@ private:
     Routine PlayShowAnimation();
     Routine PlayHideAnimation();
 
+    GameObjectBind _content;
     GameObjectBind _emptyButton;
     AnimatorBind _animator;
+    GameObjectBind _closeButtonObject;
     ActionBind _closeButton;
     bool _shown = false;
 };

@@ -145,8 +145,9 @@ bool LocalisedToggleBind::Init(GameObject& element) {
     Toggle* toggle = Take<Toggle>(element);
     if (!toggle)
         return false;
-    EventValueChanged = {toggle, toggle->ValueChanged};
+    // The knob is told before the listeners, so that one that sets the toggle again has the last word on it too.
     toggle->ValueChanged += {toggle, [bind = *this](bool value) { bind.UpdateAnimator(value, false); }};
+    EventValueChanged = {toggle, toggle->ValueChanged};
     return true;
 }
 

@@ -18,6 +18,10 @@ void TestSubpanel::OnInit() {
     input.Submited += {this, [](const std::string& text) { Log::Info("submited: {}", text); }};
 }
 
+void TestSubpanel::OnDeInit() {
+    Object().Destroy();
+}
+
 void TestSubpanel::AddToCounter(int change) {
     _counter += change;
     _counterLabel.SetText(std::to_string(_counter));

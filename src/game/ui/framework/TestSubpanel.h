@@ -5,10 +5,11 @@
 namespace Quillmere {
 
 // A sample of a controller and its binds: a counter, an object that is switched with the sounds, and an input field.
-// The game never makes one.
+// The game never makes one. Its panel's object ends with it, also one that it was attached to.
 class TestSubpanel final : public ISubpanelController {
 private:
     void OnInit() override;
+    void OnDeInit() override;
     void AddToCounter(int change);
     void ShowObject(bool shown);
 
