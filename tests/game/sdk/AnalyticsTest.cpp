@@ -12,6 +12,7 @@
 #include "game/config/WarriorConfig.h"
 #include "game/config/WarriorShopConfig.h"
 #include "game/data/Data.h"
+#include "game/economy/offers/OffersService.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/sdk/analytics/AnalyticsSystem.h"
@@ -39,6 +40,7 @@ protected:
         Data::Configs().WarriorConfig.Set(WarriorConfig(Json::Parse(
             R"({"config": [{"Id": "warrior", "BaseDamage": 5, "DamageTime": 1, "DamageLevelMultiplier": 2}]})", "")));
         Gates = Field.Create(GatesComponent{}, PositionComponent{{6, 0}});
+        Service::Register<OffersService>();
     }
 
     void StartBattle() {
@@ -134,6 +136,7 @@ TEST_F(AnalyticsTest, EachMomentHasItsOwnArguments) {
     Analytics.SendAreaCompletedEvent(NowMilliseconds - 61'900);
     Analytics.SendLevelReturnEvent(90'600);
     Analytics.SendBankOpenEvent(BankOpenReason::BottomMenuButton);
+    Analytics.SendOfferEvent("offer_popup_show", "no_ads");
     Analytics.SendClick("ui_bank", "plus");
     Analytics.SendClick("", "plus");
     Analytics.SendTutorialStepEvent("Portal", "");
@@ -149,6 +152,8 @@ TEST_F(AnalyticsTest, EachMomentHasItsOwnArguments) {
         ElementsAre(
             "trackLevelStarted 3 5 0 CONTEXT 0 INVENTORY", "trackTagEvent area_completed 3 5 0 61 CONTEXT INVENTORY",
             "trackTagEvent level_returned 3 5 90 CONTEXT INVENTORY", "trackTagEvent bank_open 3 2 0 CONTEXT INVENTORY",
+            testing::AllOf(testing::StartsWith(R"(trackEvent offer_popup_show CONTEXT {"offer_id":"no_ads",)"),
+                           HasSubstr(R"("currency":"real","price":"FREE",)")),
             "trackEvent click ui_bank:plus", "trackEvent click plus",
             R"(trackTagEvent gold_outcome 3 5 0 CONTEXT {"difference":"2.5","remain":"1E+20",)"
             R"("item_type":"unit","item_id":"warrior","action_coord":"0.50,0.50"})",
