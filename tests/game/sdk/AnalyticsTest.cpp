@@ -1,3 +1,4 @@
+#include "engine/core/JsonWriter.h"
 #include "game/components/AnalyticsComponents.h"
 #include "game/components/BuildingComponents.h"
 #include "game/components/CombatComponents.h"
@@ -125,6 +126,11 @@ TEST_F(AnalyticsTest, ContextAndInventoryDescribeTheBattle) {
               fmt::format(R"({{"card_level":1,"cards":3,"next_lvl":{},"rarity":"Common"}})",
                           Data::Configs().CardsConfig->GetCardInfoById("house")->GetLevelDataForLevel(2).CostCards));
     EXPECT_EQ(inventory["units"].Dump(), R"({"Warrior":{"levels":[1,4],"count":[1,2]}})");
+
+    auto [commonInventory, commonContext] = Analytics.GetCommonDataForEvents();
+    EXPECT_EQ(commonInventory.ToString(), Analytics.GetInventarioData().ToString());
+    EXPECT_EQ(commonContext.Field("more", 1).EndObject().Text(),
+              Analytics.GetContextJson().substr(0, Analytics.GetContextJson().size() - 1) + R"(,"more":1})");
 }
 
 TEST_F(AnalyticsTest, EachMomentHasItsOwnArguments) {
