@@ -102,6 +102,8 @@ public:
     MoveUnitTutorialInitialStep() : TutorialSequenceStep("020:Drag_Warrior") {}
 
 private:
+    void Apply(World&) override { Log::Info("MoveUnitTutorialInitialStep"); }
+
     void Show(World& world) override {
         constexpr Vector2Int Target = MoveUnitTutorial::TargetPosition;
         const Entity warrior = world.First<AttackerComponent>();
