@@ -5,7 +5,11 @@
 namespace Publisher {
 
 SdkConfig SdkConfig::Load() {
-    return {.ApplicationKey = SdkSettings::Load().ApplicationKey};
+    const SdkSettings settings = SdkSettings::Load();
+    return {.ApplicationKey = settings.ApplicationKey,
+            .DefaultInterstitialPlacement = settings.InterstitialPlacement,
+            .DefaultRewardedPlacement = settings.RewardedPlacement,
+            .NotificationsEnabled = settings.NotificationsEnabled};
 }
 
 Sdk& Sdk::Current() {

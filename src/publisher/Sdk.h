@@ -33,6 +33,10 @@ enum class Language {
 // What the game tells the SDK when it starts it.
 struct SdkConfig {
     std::string ApplicationKey;
+    // For ads that are asked for without a placement of their own.
+    std::string DefaultInterstitialPlacement;
+    std::string DefaultRewardedPlacement;
+    bool NotificationsEnabled = false;
     Language OverrideLanguage = Language::Unknown;
 
     // The values in the SDK's settings asset.

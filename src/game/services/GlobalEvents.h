@@ -92,6 +92,8 @@ struct GameStageCompleteEvent {};
 
 struct PopupInitialized {};
 struct BankScreenShownEvent {};
+// The bank was asked for while it is open: what gives way to the bank closes, and the bank stays as it is.
+struct BankScreenRequestedEvent {};
 struct LibraryScreenShownEvent {};
 struct FortuneWheelScreenShown {};
 struct ChestScreenShown {};

@@ -58,9 +58,9 @@ Tween TutorialSequenceStep::CenterCamera(Vector2Int cell) const {
     return GlideCamera(DragCameraSystem::GetCameraPositionToCenterOnPos(cell));
 }
 
-Tween TutorialSequenceStep::GlideCamera(float z) const {
+Tween TutorialSequenceStep::GlideCamera(float z, void (*apply)(float)) const {
     return Tween::Start(this).Value(Data::Battle().Empty.CameraContainer->Position().z, z,
-                                    Data::Configs().GameConfig->TutorialCenterCameraTime, SetCameraZ);
+                                    Data::Configs().GameConfig->TutorialCenterCameraTime, apply);
 }
 
 void TutorialSequenceStep::SetCameraZ(float z) {

@@ -45,8 +45,8 @@ protected:
 
     // Starts a tween of this step that centres the camera on a cell. Append what follows: `CenterCamera(cell).Call(…)`.
     Tween CenterCamera(Vector2Int cell) const;
-    // The same towards any z of the camera's rig.
-    Tween GlideCamera(float z) const;
+    // The same towards any z of the camera's rig, each z on the way handed to `apply`.
+    Tween GlideCamera(float z, void (*apply)(float) = SetCameraZ) const;
     static void SetCameraZ(float z);
 
 private:

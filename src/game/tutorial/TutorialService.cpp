@@ -72,8 +72,10 @@ void TutorialService::BlockFieldTiles(World& world, const std::vector<Vector2Int
     const EmptyBattle& battle = Data::Battle().Empty;
     for (int row = 0; row < battle.MapRows; ++row)
         for (int column = 0; column < battle.MapColumns; ++column)
-            if (const Vector2Int cell(row, column); std::ranges::count(excludedPositions, cell) == 0)
+            if (const Vector2Int cell(row, column); std::ranges::count(excludedPositions, cell) == 0) {
                 world.Create(PositionComponent{cell}, TutorialBlockTileComponent{});
+                Log::Info("Block position: ({}, {})", cell.x, cell.y);
+            }
 }
 
 void TutorialService::UnblockField(World& world) const {

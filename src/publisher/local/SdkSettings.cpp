@@ -9,11 +9,15 @@ SdkSettings SdkSettings::Load() {
     const Engine::Json json = Engine::Resources::LoadJson(path);
     if (!json)
         throw Engine::ContentError(fmt::format("The asset {} is missing", path));
-    json.AllowOnly({"ApplicationKey", "ConfigSegment", "RewardedAvailable", "InterstitialAvailable", "RewardEarned",
-                    "AdSeconds", "ConsentApplies", "SupportPageUrl", "StorePageUrl", "AnalyticsMaxBytes"});
+    json.AllowOnly({"ApplicationKey", "InterstitialPlacement", "RewardedPlacement", "NotificationsEnabled",
+                    "ConfigSegment", "RewardedAvailable", "InterstitialAvailable", "RewardEarned", "AdSeconds",
+                    "ConsentApplies", "SupportPageUrl", "StorePageUrl", "AnalyticsMaxBytes"});
 
     SdkSettings settings;
     settings.ApplicationKey = json.Require("ApplicationKey").AsText();
+    json.Read("InterstitialPlacement", settings.InterstitialPlacement);
+    json.Read("RewardedPlacement", settings.RewardedPlacement);
+    json.Read("NotificationsEnabled", settings.NotificationsEnabled);
     json.Read("ConfigSegment", settings.ConfigSegment);
     json.Read("RewardedAvailable", settings.RewardedAvailable);
     json.Read("InterstitialAvailable", settings.InterstitialAvailable);

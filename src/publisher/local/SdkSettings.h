@@ -8,6 +8,10 @@ namespace Publisher {
 // How the local SDK behaves: the asset "Publisher/Settings".
 struct SdkSettings {
     std::string ApplicationKey;
+    // The placements of ads that are asked for without one, and whether the SDK may send notifications.
+    std::string InterstitialPlacement;
+    std::string RewardedPlacement;
+    bool NotificationsEnabled = false;
     int ConfigSegment = 0;
 
     bool RewardedAvailable = false;

@@ -1,3 +1,4 @@
+#include "engine/core/JsonWriter.h"
 #include "game/components/AnalyticsComponents.h"
 #include "game/components/BuildingComponents.h"
 #include "game/components/CombatComponents.h"
@@ -12,6 +13,7 @@
 #include "game/config/WarriorConfig.h"
 #include "game/config/WarriorShopConfig.h"
 #include "game/data/Data.h"
+#include "game/economy/offers/OffersService.h"
 #include "game/economy/rewards/RewardData.h"
 #include "game/sdk/analytics/AnalyticsService.h"
 #include "game/sdk/analytics/AnalyticsSystem.h"
@@ -39,6 +41,7 @@ protected:
         Data::Configs().WarriorConfig.Set(WarriorConfig(Json::Parse(
             R"({"config": [{"Id": "warrior", "BaseDamage": 5, "DamageTime": 1, "DamageLevelMultiplier": 2}]})", "")));
         Gates = Field.Create(GatesComponent{}, PositionComponent{{6, 0}});
+        Service::Register<OffersService>();
     }
 
     void StartBattle() {
@@ -123,6 +126,11 @@ TEST_F(AnalyticsTest, ContextAndInventoryDescribeTheBattle) {
               fmt::format(R"({{"card_level":1,"cards":3,"next_lvl":{},"rarity":"Common"}})",
                           Data::Configs().CardsConfig->GetCardInfoById("house")->GetLevelDataForLevel(2).CostCards));
     EXPECT_EQ(inventory["units"].Dump(), R"({"Warrior":{"levels":[1,4],"count":[1,2]}})");
+
+    auto [commonInventory, commonContext] = Analytics.GetCommonDataForEvents();
+    EXPECT_EQ(commonInventory.ToString(), Analytics.GetInventarioData().ToString());
+    EXPECT_EQ(commonContext.Field("more", 1).EndObject().Text(),
+              Analytics.GetContextJson().substr(0, Analytics.GetContextJson().size() - 1) + R"(,"more":1})");
 }
 
 TEST_F(AnalyticsTest, EachMomentHasItsOwnArguments) {
@@ -134,6 +142,7 @@ TEST_F(AnalyticsTest, EachMomentHasItsOwnArguments) {
     Analytics.SendAreaCompletedEvent(NowMilliseconds - 61'900);
     Analytics.SendLevelReturnEvent(90'600);
     Analytics.SendBankOpenEvent(BankOpenReason::BottomMenuButton);
+    Analytics.SendOfferEvent("offer_popup_show", "no_ads");
     Analytics.SendClick("ui_bank", "plus");
     Analytics.SendClick("", "plus");
     Analytics.SendTutorialStepEvent("Portal", "");
@@ -149,6 +158,8 @@ TEST_F(AnalyticsTest, EachMomentHasItsOwnArguments) {
         ElementsAre(
             "trackLevelStarted 3 5 0 CONTEXT 0 INVENTORY", "trackTagEvent area_completed 3 5 0 61 CONTEXT INVENTORY",
             "trackTagEvent level_returned 3 5 90 CONTEXT INVENTORY", "trackTagEvent bank_open 3 2 0 CONTEXT INVENTORY",
+            testing::AllOf(testing::StartsWith(R"(trackEvent offer_popup_show CONTEXT {"offer_id":"no_ads",)"),
+                           HasSubstr(R"("currency":"real","price":"FREE",)")),
             "trackEvent click ui_bank:plus", "trackEvent click plus",
             R"(trackTagEvent gold_outcome 3 5 0 CONTEXT {"difference":"2.5","remain":"1E+20",)"
             R"("item_type":"unit","item_id":"warrior","action_coord":"0.50,0.50"})",

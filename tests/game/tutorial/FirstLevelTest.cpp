@@ -316,6 +316,30 @@ INSTANTIATE_TEST_SUITE_P(
                                 {0, 180, 180}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
+// Gold falls before the portal's first boxes, and the gold tutorial holds the buttons while they come: the field stays
+// open to the tap that it asks for. Then each box gets a finger of its own.
+TEST_F(TutorialTest, ThePortalLeavesTheFieldToATutorialThatHoldsTheButtons) {
+    World& world = StartBattle(R"({"biome": "Meadow", "tutorials": ["PortalTutorial", "CollectGoldTutorial"],
+        "map": ["G + + + +", ". . . . .", ". . . . .", ". . . . .", "+ + . . .", "T + . P +"]})");
+    DropPickup<FieldRewardGold>(world, Data::Configs().GameConfig->EnemyRewardPrefab, {4, 4}, LargeNumber(5));
+    ASSERT_TRUE(Game().WaitUntil(AreButtonsLocked, 1));
+    world.GetFirst<PortalComponent>().BoxToGenerate = 2;
+    ASSERT_TRUE(Game().WaitUntil([&] { return world.Count<PortalRewardBoxComponent>() == 2; }, 5));
+    Game().Wait(1);
+    EXPECT_FALSE(Holds<TutorialDisableFieldInputComponent>());
+    Drive::Pupil(Game()).Obey();
+    ASSERT_TRUE(BaseTutorial::IsCompleted(CollectGold));
+
+    ASSERT_TRUE(Game().WaitUntil([] { return Drive::ShownFingers().size() == 2; }, 10));
+    const std::vector<Drive::ShownFinger> fingers = Drive::ShownFingers();
+    const float halfCell = glm::distance(At({0, 0}), At({0, 1})) / 2;
+    for (auto [entity, box, place] : world.Filter<PortalRewardBoxComponent, PositionComponent>())
+        EXPECT_TRUE(std::ranges::any_of(fingers, [&](const Drive::ShownFinger& finger) {
+            return glm::distance(finger.Tip, At(place.Position)) < halfCell;
+        })) << testing::PrintToString(place.Position);
+    PlayThrough(Portal);
+}
+
 TEST_F(TutorialTest, OneHoldsTheLockAndAnEarlyFinishReleasesIt) {
     SetLevel(R"({"biome": "Meadow", "tutorials": ["BuySecondUnitTutorial", "BuySecondUnitTutorial", "NoSuchTutorial",
         "MoveUnitTutorial"], "map": ["G + + + +", ". . . . .", ". . . . .", ". . . . .", ". . . . .", ". . . . .",

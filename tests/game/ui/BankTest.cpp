@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/components/BuildingComponents.h"
+#include "game/components/RewardComponents.h"
 #include "game/config/OfferConfig.h"
 #include "game/economy/income/BuildingIncomeService.h"
 #include "game/economy/offers/OffersService.h"
@@ -176,6 +177,33 @@ TEST_F(Bank, ExactlyEnoughCrystalsBuyHammers) {
     Restart();
     EXPECT_EQ(CrystalCount(), 0);
     EXPECT_EQ(Hammers(), 500);
+}
+
+// The crystals "+" of the bank's own top bar asks for the open bank again: it scrolls and reports anew, while the
+// chests keep the contents that they listed.
+TEST_F(Bank, AskedForAgainItKeepsTheFreeChestsContents) {
+    Start(0);
+    Enter();
+    TapCard(FreeChest);
+    const double hammers = ListedHammers("FreeChestPopup");
+    Press("BasePopup_CloseButton");
+    Settle();
+    const int previews = BattleWorld().Count<BankChestComponent>();
+    EXPECT_EQ(Reports("\"bank_open\""), 1);
+
+    Enter("CrystalCounter_Click");
+    EXPECT_EQ(Reports("\"bank_open\""), 1);
+    EXPECT_EQ(BattleWorld().Count<BankChestComponent>(), previews);
+    // Back up the list, which has scrolled to the crystals.
+    for (int pull = 0; pull < 5 && !CardButton(FreeChest).Reachable; ++pull) {
+        const Drive::Point from = CardButton(CrystalPack).Position;
+        Game().Down(from);
+        Game().Glide(from + Drive::Point(0, CardButton(FreeChest).Position.y < from.y ? 500 : -500), 0.3);
+        Game().Up();
+        Settle();
+    }
+    TapCard(FreeChest);
+    EXPECT_EQ(ListedHammers("FreeChestPopup"), hammers);
 }
 
 TEST_F(Bank, ClosingItBeforeOrWhileItScrollsLeavesNothingRunning) {

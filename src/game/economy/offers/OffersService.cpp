@@ -8,6 +8,7 @@
 #include "game/sdk/analytics/ExtraData.h"
 #include "game/services/Locale.h"
 #include "game/services/TimestampService.h"
+#include "publisher/Sdk.h"
 
 namespace Quillmere {
 namespace {
@@ -88,6 +89,7 @@ OfferExtraData OffersService::GetOfferAnalyticsData(std::string_view id, std::st
     data.Available = offer->AvaiableCount;
     data.PopupShow = offer->PopupShow ? 1 : 0;
     data.IconShow = offer->IconShow ? 1 : 0;
+    data.Price = Publisher::Sdk::Current().getPriceText(offer->ProductId);
     data.StartConditions = Describe(offer->StartConditions);
     data.RepeatCondition =
         offer->Repeatability ? Describe(offer->RepeatabilityConditions) : OfferExtraData::Conditions();

@@ -20,6 +20,7 @@ public:
     bool CanDeactivateOffer(std::string_view id) const;
     std::string GetOfferLocalizedTimeLeft(std::string_view id) const;
 
+    // With the price as the offer shows it.
     OfferExtraData GetOfferAnalyticsData(std::string_view id, std::string_view currency) const;
     OfferBuyExtraData GetOfferAnalyticsData(std::string_view id, std::string_view source,
                                             std::string_view currency) const;

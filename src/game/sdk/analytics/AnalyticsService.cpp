@@ -313,6 +313,10 @@ AnalyticsInventoryData AnalyticsService::GetInventarioData() const {
     return inventory;
 }
 
+std::pair<AnalyticsInventoryData, JsonWriter> AnalyticsService::GetCommonDataForEvents() const {
+    return {GetInventarioData(), GetContextData()};
+}
+
 std::string AnalyticsService::GetFieldPointViewportPos(Vector2Int tile) const {
     return GetWorldPointViewportPos({static_cast<float>(tile.y) + 0.5f, 0, static_cast<float>(tile.x) + 0.5f});
 }

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 class JsonWriter;
@@ -70,6 +71,8 @@ public:
     JsonWriter GetContextData() const;
     std::string GetContextJson() const;
     AnalyticsInventoryData GetInventarioData() const;
+    // Both of the above at once, the inventory first.
+    std::pair<AnalyticsInventoryData, JsonWriter> GetCommonDataForEvents() const;
 
     // Where the middle of a cell, or a point of the world, is in the camera's viewport: "x,y".
     std::string GetFieldPointViewportPos(Vector2Int tile) const;

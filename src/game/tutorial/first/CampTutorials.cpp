@@ -143,7 +143,9 @@ class PortalTutorialInitialStep final : public TutorialSequenceStep {
         }
     }
 
-    // The box is not to be opened before the finger shows it. Another tutorial that is running keeps its field.
+    // The box is not to be opened before the finger shows it. But a tutorial that holds the buttons meanwhile may be
+    // waiting for a touch on the field, such as the tap on the first gold; blocking the field would leave both waiting
+    // for good.
     void Update(World& world) override {
         TutorialService& service = Service::TutorialService();
         if (world.Any<PortalRewardBoxComponent>() && !Data::Battle().UiButtons.UiButtonsDisabled &&
@@ -167,16 +169,25 @@ private:
         _unitDragLock = world.Create(TutorialDisableUnitDragComponent{});
         _cameraDragLock = world.Create(TutorialDisableCameraDragComponent{});
         LockButtons();
-        CenterCamera(CellOf(world, world.First<PortalRewardBoxComponent>())).Call([this, &world] {
-            ShowMessage("UI.Tutorial.Text.Step8", Top);
-            PointAtBoxes(world);
-            Service::TutorialService().EnableFieldInput();
-        });
+        // Each box has a camera move and a finger of its own. The moves run at once, and the camera ends where the last
+        // one leads.
+        for (auto [entity, box, place] : world.Filter<PortalRewardBoxComponent, PositionComponent>()) {
+            ++_movingCameras;
+            CenterCamera(place.Position).Call([this, &world, cell = place.Position] { PointAtBox(world, cell); });
+        }
+    }
+
+    void PointAtBox(World& world, Vector2Int cell) {
+        Service::TutorialService().PointAtCell(cell, Data::Configs().GameConfig->FingerOffsetPortalTutorial);
+        ShowMessage("UI.Tutorial.Text.Step8", Top);
+        Service::TutorialService().EnableFieldInput();
+        if (--_movingCameras == 0)
+            _shownBoxes = world.Count<PortalRewardBoxComponent>();
     }
 
     // The portal goes on delivering, and every box must be opened.
     void Update(World& world) override {
-        if (_shownBoxes > 0 && _shownBoxes != world.Count<PortalRewardBoxComponent>())
+        if (_movingCameras == 0 && _shownBoxes > 0 && _shownBoxes != world.Count<PortalRewardBoxComponent>())
             PointAtBoxes(world);
     }
 
@@ -198,6 +209,7 @@ private:
 
     Entity _unitDragLock;
     Entity _cameraDragLock;
+    int _movingCameras = 0;
     int _shownBoxes = 0;
 };
 

@@ -102,14 +102,23 @@ public:
     MoveUnitTutorialInitialStep() : TutorialSequenceStep("020:Drag_Warrior") {}
 
 private:
+    void Apply(World&) override { Log::Info("MoveUnitTutorialInitialStep"); }
+
     void Show(World& world) override {
         constexpr Vector2Int Target = MoveUnitTutorial::TargetPosition;
-        const Vector2Int start = CellOf(world, world.First<AttackerComponent>());
+        const Entity warrior = world.First<AttackerComponent>();
         LockButtons();
-        Service::TutorialService().BlockFieldTiles(world, {Target, start, MoveUnitTutorial::EnemyPosition});
+        // Without a warrior, which the start condition rules out, nobody is led, but the way is shown all the same.
+        std::vector<Vector2Int> open{Target, MoveUnitTutorial::EnemyPosition};
+        if (warrior)
+            open.insert(open.begin() + 1, CellOf(world, warrior));
+        else
+            Log::Error("No entities found");
+        Service::TutorialService().BlockFieldTiles(world, open);
         world.Create(TutorialDisableFieldHighlightsComponent{});
         ShowMessage("UI.Tutorial.Text.Step2", Top);
-        ShowSwipe(start, Target);
+        if (warrior)
+            ShowSwipe(CellOf(world, warrior), Target);
         world.Create(HighlightTileComponent{HighlightType::TutorialHighlight, {}}, PositionComponent{Target});
     }
 

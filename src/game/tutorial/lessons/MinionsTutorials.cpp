@@ -108,6 +108,12 @@ public:
         inPlace = _tutorialUi.Get();
     }
 
+    // Keeps the stand-in where the boss's own panel stands.
+    void KeepInPlace() const {
+        if (_levelUi && _tutorialUi)
+            _tutorialUi->Object().SetLocalPosition(_levelUi->Object().LocalPosition());
+    }
+
     void ShowLevel(int level) const {
         if (_tutorialUi)
             _tutorialUi->SwitchToTargetLevel(level);
@@ -182,9 +188,9 @@ private:
         const float onMinion = CameraOn(world, minion);
         const float onBoss = CameraOn(world, boss);
         // clang-format off
-        GlideCamera(onMinion)
+        GlideCamera(onMinion, SetLoggedCameraZ)
             .Wait(WaitBeforeCenterOnGates)
-            .Value(onMinion, onBoss, CenterOnGatesTime, SetCameraZ).Eased(Ease::InOutSine)
+            .Value(onMinion, onBoss, CenterOnGatesTime, SetLoggedCameraZ).Eased(Ease::InOutSine)
             .Wait(AnimationStartTime)
             .Call([=, this, &world] { ShowLoss(world, boss, targetLevel); })
             .Wait(AnimationWaitTime)
@@ -193,6 +199,14 @@ private:
             .Call([this] { MarkDone(); });
         // clang-format on
     }
+
+    // The way to the minion and on to the gates goes to the log.
+    static void SetLoggedCameraZ(float z) {
+        Log::Info("{}", z);
+        SetCameraZ(z);
+    }
+
+    void Update(World&) override { _panel->KeepInPlace(); }
 
     // The gates may have fallen while the camera was on its way.
     void ShowLoss(World& world, Entity boss, int level) const {

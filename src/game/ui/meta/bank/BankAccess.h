@@ -12,10 +12,12 @@ inline bool IsBankEnabled() {
     return Data::Meta().CurrentLevel.Value() >= RemoteConfigWrapper::UnlockLevelBank();
 }
 
-// Makes a screen or a popup give way when the bank opens.
+// Makes a screen or a popup give way when the bank opens, or is asked for again while it stands beneath.
 inline void HideWhenBankOpens(IPanelController& panel) {
     Service::GlobalEvent().AddListener<BankScreenShownEvent>(
         {&panel, [id = panel.Id()](const BankScreenShownEvent&) { Service::UiManager().Hide(id); }});
+    Service::GlobalEvent().AddListener<BankScreenRequestedEvent>(
+        {&panel, [id = panel.Id()](const BankScreenRequestedEvent&) { Service::UiManager().Hide(id); }});
 }
 
 } // namespace Quillmere

@@ -21,7 +21,7 @@ void BankScreen::Show(BankShelfType shelf, BankOpenReason openReason) {
     if (!IsBankEnabled())
         return;
     if (Service::UiManager().IsShown(Panels::BankScreen))
-        Service::GlobalEvent().Dispatch(BankScreenShownEvent{});
+        Service::GlobalEvent().Dispatch(BankScreenRequestedEvent{});
     Service::UiManager().Show<BankScreen>(Panels::BankScreen)->Setup(shelf, openReason);
 }
 

@@ -24,12 +24,15 @@ bool CardProgress::HasHammers() const {
     return Data::Meta().HammersCount.Value() >= LargeNumber(CostHammers);
 }
 
-bool CardProgress::TryUpgrade() const {
+CardProgress::UpgradeResult CardProgress::TryUpgrade() const {
     if (!IsAffordable())
-        return false;
-    SoftChangeCommand(CostHammers, Card.Id, CurrencyActionType::Decrease).Execute();
+        return UpgradeResult::NotAffordable;
+    SoftChangeCommand payment(CostHammers, Card.Id, CurrencyActionType::Decrease);
+    payment.Execute();
+    if (!payment.Result())
+        return UpgradeResult::NotPaid;
     IncreaseCardLevelCommand(Card, CostCards).Execute();
-    return true;
+    return UpgradeResult::Raised;
 }
 
 std::string EffectValueText(const CardInfo& card, int level) {

@@ -17,8 +17,15 @@ struct CardProgress {
     bool IsMaxLevel() const { return Level >= Card.MaxLevel(); }
     bool IsUpgradable() const { return IsAffordable() && !IsMaxLevel(); }
 
-    // Pays for the next level and raises the card. False, with nothing changed, when it is not affordable.
-    bool TryUpgrade() const;
+    enum class UpgradeResult {
+        // Nothing has changed.
+        NotAffordable,
+        // The hammers were not taken, and the card stays as it was.
+        NotPaid,
+        Raised,
+    };
+    // Pays for the next level and raises the card.
+    UpgradeResult TryUpgrade() const;
 
     const CardInfo& Card;
     int Level;

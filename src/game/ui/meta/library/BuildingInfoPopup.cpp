@@ -58,8 +58,10 @@ void BuildingInfoPopup::Fill() {
 
 void BuildingInfoPopup::OnUpgrade() {
     const CardProgress progress(*_config);
-    if (!progress.TryUpgrade()) {
-        ReportShortage(Panel(), progress);
+    const CardProgress::UpgradeResult upgrade = progress.TryUpgrade();
+    if (upgrade != CardProgress::UpgradeResult::Raised) {
+        if (upgrade == CardProgress::UpgradeResult::NotAffordable)
+            ReportShortage(Panel(), progress);
         return;
     }
     Service::AudioManager().Play(Sounds::CardUpgrade);

@@ -67,8 +67,10 @@ void LibraryUpdateCardPopup::UpdateState() {
 
 void LibraryUpdateCardPopup::OnUpdateButtonClicked() {
     const CardProgress progress(Config());
-    if (!progress.TryUpgrade()) {
-        ReportShortage(Panel(), progress);
+    const CardProgress::UpgradeResult upgrade = progress.TryUpgrade();
+    if (upgrade != CardProgress::UpgradeResult::Raised) {
+        if (upgrade == CardProgress::UpgradeResult::NotAffordable)
+            ReportShortage(Panel(), progress);
         _appearance->Setup(Config().Id);
         return;
     }
