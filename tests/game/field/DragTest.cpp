@@ -79,6 +79,20 @@ TEST_F(Dragging, APushedWarriorComesBackWhenTheFingerMovesOn) {
     EXPECT_EQ(Warriors(), "2@5,2 1@7,4");
 }
 
+TEST_F(Dragging, AWarriorSwappedOnAQuickDropGlidesOnToHisNewCell) {
+    StartBattle(Lane);
+    const Entity unit = Place(1, {4, 1});
+    const Entity other = Place(3, {4, 2});
+    const Vector3 refuge = PositionOf(unit);
+    Game().Down(At({4, 1}));
+    Game().Move(At({4, 2}));
+    Game().Up();
+    EXPECT_EQ(Warriors(), "3@4,1 1@4,2");
+    EXPECT_GT(glm::distance(PositionOf(other), refuge), 0.5);
+    Game().Wait(0.3);
+    EXPECT_EQ(PositionOf(other), refuge);
+}
+
 TEST_F(Dragging, EndsOnTheLastCellOffTheScreenInAPauseAndUnderALock) {
     World& world = StartBattle(Lane);
     const Entity unit = Place(1, {2, 2});
