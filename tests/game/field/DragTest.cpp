@@ -252,5 +252,37 @@ TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {
     EXPECT_FALSE(world.Any<HighlightTileComponent>());
 }
 
+TEST_F(Dragging, UnderTheTutorialsSwitchTheMarksStandStillUntilADropAfterIt) {
+    World& world = StartBattle(Lane);
+    Place(1, {2, 2});
+    Place(1, {6, 0});
+    Place(1, {6, 4});
+    const auto marks = [&] {
+        std::vector<std::pair<HighlightType, Vector2Int>> shown;
+        for (auto [entity, mark, place] : world.Filter<HighlightTileComponent, PositionComponent>())
+            if (mark.HighlightInstance)
+                shown.emplace_back(mark.HighlightType, place.Position);
+        return shown;
+    };
+    Hold({2, 2}, {4, 2});
+    const auto before = marks();
+    ASSERT_EQ(before.size(), 3);
+
+    const Entity lock = world.Create(TutorialDisableFieldHighlightsComponent{});
+    Game().Glide(At({4, 4}), 0.2);
+    EXPECT_TRUE(std::ranges::is_permutation(marks(), before));
+    Game().Up();
+    Place(1, {7, 2});
+    Hold({4, 4}, {3, 3});
+    EXPECT_TRUE(std::ranges::is_permutation(marks(), before));
+    Game().Up();
+
+    world.Destroy(lock);
+    Game().Wait(0.5);
+    EXPECT_TRUE(std::ranges::is_permutation(marks(), before));
+    TapCell({3, 3});
+    EXPECT_TRUE(marks().empty());
+}
+
 } // namespace
 } // namespace Quillmere
