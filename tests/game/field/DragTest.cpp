@@ -237,6 +237,47 @@ TEST_F(Dragging, ASwipeThatTakesNoTimeDoesNotGlide) {
     EXPECT_FALSE(*strayed);
 }
 
+TEST_F(Dragging, ATutorialsCameraLockEndsASwipeButNoGlideAndItsFieldLockLeavesBoth) {
+    std::string level(Lane);
+    level.insert(1, R"("cameraExtraRows": 20,)");
+    World& world = StartBattle(level);
+    Place(1, {10, 1});
+    // Down the screen, over cells that hold no unit.
+    const auto onScreen = [](float height) { return Screen::Size() * Vector2(0.7f, height); };
+    for (const bool locksCamera : {true, false}) {
+        SCOPED_TRACE(locksCamera ? "camera lock" : "field lock");
+        const auto lock = [&] {
+            return locksCamera ? world.Create(TutorialDisableCameraDragComponent{})
+                               : world.Create(TutorialDisableFieldInputComponent{});
+        };
+        Game().Down(onScreen(0.4f));
+        Game().Glide(onScreen(0.45f), 0.5);
+        Entity locked = lock();
+        float z = CameraZ();
+        Game().Glide(onScreen(0.5f), 0.5);
+        EXPECT_EQ(CameraZ() > z, !locksCamera) << "the finger scrolls on";
+        Game().Up();
+        world.Destroy(locked);
+        Game().Wait(1.5);
+
+        z = CameraZ();
+        Hold({10, 1}, {11, 1});
+        Game().Glide(At({10, 1}), 0.2);
+        Game().Up();
+        EXPECT_EQ(CameraZ(), z) << "a unit picked up after the lock scrolls the field";
+
+        Game().Down(onScreen(0.4f));
+        Game().Glide(onScreen(0.6f), 0.1);
+        Game().Up();
+        locked = lock();
+        z = CameraZ();
+        Game().Wait(0.1);
+        EXPECT_GT(CameraZ(), z) << "the glide goes on";
+        Game().Wait(1.5);
+        world.Destroy(locked);
+    }
+}
+
 TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {
     World& world = StartBattle(Lane);
     Place(1, {2, 2});
