@@ -185,6 +185,36 @@ TEST_F(Fight, GatesCanBeMadeToWaitForTheBuildingsBeforeThem) {
     EXPECT_EQ(world.Get<HealthComponent>(gates).CurrentHealth.Value(), 200);
 }
 
+TEST_F(Fight, GatesLoadedAfterTheClaimWasPressedLoseTheirWallAndStandBrokenUnlessTheyHadYetToFall) {
+    using enum GatesUnlockStage;
+    StartBattle(Skirmish);
+    const struct {
+        GatesUnlockStage Stage;
+        std::string_view Gates;
+        std::string_view Wall;
+    } cases[] = {{RewardGiven, "death", "idle"},
+                 {UnlockAnimationStart, "fall", "death"},
+                 {UnlockAnimationInProgress, "death", "death"},
+                 {RewardPopup, "death", "death"}};
+    for (const auto& [stage, gatesState, wallState] : cases) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        World& world = BattleWorld();
+        const Entity gates = world.First<GatesComponent>();
+        world.Add<DefeatedComponent>(gates);
+        world.Get<GatesComponent>(gates).UnlockStage = stage;
+        Restart();
+        Game().Wait(Data::Configs().GameConfig->GatesFallDelay + 0.1);
+
+        const Entity restored = BattleWorld().First<GatesComponent>();
+        EXPECT_EQ(BattleWorld().Get<AnimatorComponent>(restored).Animator->StateName(), gatesState);
+        const auto& walls = BattleWorld().Get<ClearOnStageCompleteComponent>(restored).DeathAnimators;
+        ASSERT_FALSE(walls.empty());
+        for (const Handle<Animator>& wall : walls)
+            EXPECT_EQ(wall->StateName(), wallState);
+        EXPECT_FALSE(Data::Battle().UiButtons.UiButtonsDisabled);
+    }
+}
+
 TEST_F(Fight, ATargetCanBeChosenByTappingTheWarriorAndThenIt) {
     World& world = StartBattle(Skirmish);
     HealthOn(Left) = 100;
