@@ -307,7 +307,7 @@ TEST_F(Dragging, UnderTheTutorialsSwitchTheMarksStandStillUntilADropAfterIt) {
     };
     Hold({2, 2}, {4, 2});
     const auto before = marks();
-    ASSERT_EQ(before.size(), 3);
+    ASSERT_EQ(before.size(), 3u);
 
     const Entity lock = world.Create(TutorialDisableFieldHighlightsComponent{});
     Game().Glide(At({4, 4}), 0.2);
