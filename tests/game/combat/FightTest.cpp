@@ -5,6 +5,7 @@
 #include "game/components/StageComponents.h"
 #include "game/config/GameConfig.h"
 #include "game/economy/TimeService.h"
+#include "game/field/FieldService.h"
 #include "game/level/FieldCells.h"
 #include "game/services/GlobalEventDispatcher.h"
 #include "game/services/GlobalEvents.h"
@@ -183,6 +184,62 @@ TEST_F(Fight, GatesCanBeMadeToWaitForTheBuildingsBeforeThem) {
     world.Get<BuildingComponent>(On<BuildingComponent>({4, 0})).Owned = true;
     ActivateGatesAttackSystem().Run(world);
     EXPECT_EQ(world.Get<HealthComponent>(gates).CurrentHealth.Value(), 200);
+}
+
+TEST_F(Fight, GatesLoadedAfterTheClaimWasPressedLoseTheirWallAndStandBrokenUnlessTheyHadYetToFall) {
+    using enum GatesUnlockStage;
+    StartBattle(Skirmish);
+    const struct {
+        GatesUnlockStage Stage;
+        std::string_view Gates;
+        std::string_view Wall;
+    } cases[] = {{RewardGiven, "death", "idle"},
+                 {UnlockAnimationStart, "fall", "death"},
+                 {UnlockAnimationInProgress, "death", "death"},
+                 {RewardPopup, "death", "death"}};
+    for (const auto& [stage, gatesState, wallState] : cases) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        World& world = BattleWorld();
+        const Entity gates = world.First<GatesComponent>();
+        world.Add<DefeatedComponent>(gates);
+        world.Get<GatesComponent>(gates).UnlockStage = stage;
+        Restart();
+        Game().Wait(Data::Configs().GameConfig->GatesFallDelay + 0.1);
+
+        const Entity restored = BattleWorld().First<GatesComponent>();
+        EXPECT_EQ(BattleWorld().Get<AnimatorComponent>(restored).Animator->StateName(), gatesState);
+        const auto& walls = BattleWorld().Get<ClearOnStageCompleteComponent>(restored).DeathAnimators;
+        ASSERT_FALSE(walls.empty());
+        for (const Handle<Animator>& wall : walls)
+            EXPECT_EQ(wall->StateName(), wallState);
+        EXPECT_FALSE(Data::Battle().UiButtons.UiButtonsDisabled);
+    }
+}
+
+TEST_F(Fight, AShieldHoldsThroughTheTimeAwayWhileItsMageWasDyingButNotOnceHeWasGone) {
+    constexpr std::string_view Level = R"({
+        "biome": "Meadow",
+        "legend": {"m": {"object": "Mage", "shields": [[0, 1]]}, "s": {"object": "Skeleton", "level": 6}},
+        "map": ["+ + + G + + +", ". . . . . . .", ". . . m s . .", ". . . . . . .", "+ + . . . . .",
+                "T + . . . . ."]})";
+    constexpr Cell Mage{3, 3};
+    constexpr Cell Guarded{3, 4};
+    for (const bool isGone : {false, true}) {
+        SCOPED_TRACE(isGone ? "gone" : "dying");
+        SetPreferences("{}");
+        StartBattle(Level);
+        Place(1, {2, 4});
+        HealthOn(Mage) = 0;
+        Game().Frames(1);
+        if (isGone)
+            Await([&] { return !On<EnemyMageComponent>(Mage); });
+        ASSERT_NE(Service::FieldService().IsPointShielded(Guarded), isGone);
+        const double before = HealthOn(Guarded).Value();
+        Restart(60);
+        EXPECT_FALSE(Service::FieldService().IsPointShielded(Guarded));
+        EXPECT_EQ(HealthOn(Guarded).Value() < before, isGone) << "hit while away";
+        Game().Quit();
+    }
 }
 
 TEST_F(Fight, ATargetCanBeChosenByTappingTheWarriorAndThenIt) {

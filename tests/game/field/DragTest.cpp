@@ -79,6 +79,20 @@ TEST_F(Dragging, APushedWarriorComesBackWhenTheFingerMovesOn) {
     EXPECT_EQ(Warriors(), "2@5,2 1@7,4");
 }
 
+TEST_F(Dragging, AWarriorSwappedOnAQuickDropGlidesOnToHisNewCell) {
+    StartBattle(Lane);
+    const Entity unit = Place(1, {4, 1});
+    const Entity other = Place(3, {4, 2});
+    const Vector3 refuge = PositionOf(unit);
+    Game().Down(At({4, 1}));
+    Game().Move(At({4, 2}));
+    Game().Up();
+    EXPECT_EQ(Warriors(), "3@4,1 1@4,2");
+    EXPECT_GT(glm::distance(PositionOf(other), refuge), 0.5);
+    Game().Wait(0.3);
+    EXPECT_EQ(PositionOf(other), refuge);
+}
+
 TEST_F(Dragging, EndsOnTheLastCellOffTheScreenInAPauseAndUnderALock) {
     World& world = StartBattle(Lane);
     const Entity unit = Place(1, {2, 2});
@@ -223,6 +237,47 @@ TEST_F(Dragging, ASwipeThatTakesNoTimeDoesNotGlide) {
     EXPECT_FALSE(*strayed);
 }
 
+TEST_F(Dragging, ATutorialsCameraLockEndsASwipeButNoGlideAndItsFieldLockLeavesBoth) {
+    std::string level(Lane);
+    level.insert(1, R"("cameraExtraRows": 20,)");
+    World& world = StartBattle(level);
+    Place(1, {10, 1});
+    // Down the screen, over cells that hold no unit.
+    const auto onScreen = [](float height) { return Screen::Size() * Vector2(0.7f, height); };
+    for (const bool locksCamera : {true, false}) {
+        SCOPED_TRACE(locksCamera ? "camera lock" : "field lock");
+        const auto lock = [&] {
+            return locksCamera ? world.Create(TutorialDisableCameraDragComponent{})
+                               : world.Create(TutorialDisableFieldInputComponent{});
+        };
+        Game().Down(onScreen(0.4f));
+        Game().Glide(onScreen(0.45f), 0.5);
+        Entity locked = lock();
+        float z = CameraZ();
+        Game().Glide(onScreen(0.5f), 0.5);
+        EXPECT_EQ(CameraZ() > z, !locksCamera) << "the finger scrolls on";
+        Game().Up();
+        world.Destroy(locked);
+        Game().Wait(1.5);
+
+        z = CameraZ();
+        Hold({10, 1}, {11, 1});
+        Game().Glide(At({10, 1}), 0.2);
+        Game().Up();
+        EXPECT_EQ(CameraZ(), z) << "a unit picked up after the lock scrolls the field";
+
+        Game().Down(onScreen(0.4f));
+        Game().Glide(onScreen(0.6f), 0.1);
+        Game().Up();
+        locked = lock();
+        z = CameraZ();
+        Game().Wait(0.1);
+        EXPECT_GT(CameraZ(), z) << "the glide goes on";
+        Game().Wait(1.5);
+        world.Destroy(locked);
+    }
+}
+
 TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {
     World& world = StartBattle(Lane);
     Place(1, {2, 2});
@@ -236,6 +291,38 @@ TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {
     EXPECT_TRUE(std::ranges::is_permutation(marks, expected));
     Game().Up();
     EXPECT_FALSE(world.Any<HighlightTileComponent>());
+}
+
+TEST_F(Dragging, UnderTheTutorialsSwitchTheMarksStandStillUntilADropAfterIt) {
+    World& world = StartBattle(Lane);
+    Place(1, {2, 2});
+    Place(1, {6, 0});
+    Place(1, {6, 4});
+    const auto marks = [&] {
+        std::vector<std::pair<HighlightType, Vector2Int>> shown;
+        for (auto [entity, mark, place] : world.Filter<HighlightTileComponent, PositionComponent>())
+            if (mark.HighlightInstance)
+                shown.emplace_back(mark.HighlightType, place.Position);
+        return shown;
+    };
+    Hold({2, 2}, {4, 2});
+    const auto before = marks();
+    ASSERT_EQ(before.size(), 3u);
+
+    const Entity lock = world.Create(TutorialDisableFieldHighlightsComponent{});
+    Game().Glide(At({4, 4}), 0.2);
+    EXPECT_TRUE(std::ranges::is_permutation(marks(), before));
+    Game().Up();
+    Place(1, {7, 2});
+    Hold({4, 4}, {3, 3});
+    EXPECT_TRUE(std::ranges::is_permutation(marks(), before));
+    Game().Up();
+
+    world.Destroy(lock);
+    Game().Wait(0.5);
+    EXPECT_TRUE(std::ranges::is_permutation(marks(), before));
+    TapCell({3, 3});
+    EXPECT_TRUE(marks().empty());
 }
 
 } // namespace

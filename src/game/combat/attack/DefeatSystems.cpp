@@ -29,6 +29,13 @@ void OpenCage(World& world, Entity cage) {
     world.Get<CageComponent>(cage).Owned = true;
 }
 
+// Shields carry no owner: whatever shield stands on one of his cells goes, whoever cast it.
+void DestroyEnemyMage(World& world, const EnemyMageComponent& mage) {
+    for (auto [shield, place] : world.Filter<ShieldComponent, PositionComponent>())
+        if (std::ranges::count(mage.ShieldedTiles, place.Position) > 0)
+            world.Destroy(shield);
+}
+
 // The boss's health is capped by its new maximum, not scaled.
 void WeakenBoss(World& world, const EnemyPlantComponent& plant) {
     const Entity gates = Service::GatesService().GetCurrentGateEntity();
@@ -70,11 +77,14 @@ void FinishAttackSystem::Run(World& world) {
     FinishAll(world, world.Filter<HealthComponent>(Without<CageComponent, BuildingComponent>).Entities(), Defeat);
 }
 
+void DestroyedEnemiesSystem::Init(World& world) {
+    for (auto [entity, mage] : world.Filter<EnemyMageComponent, DestroyedFromSaveComponent>())
+        DestroyEnemyMage(world, mage);
+}
+
 void DestroyedEnemiesSystem::Run(World& world) {
     for (auto [entity, mage] : world.Filter<EnemyMageComponent, DestroyedComponent>())
-        for (auto [shield, place] : world.Filter<ShieldComponent, PositionComponent>())
-            if (std::ranges::count(mage.ShieldedTiles, place.Position) > 0)
-                world.Destroy(shield);
+        DestroyEnemyMage(world, mage);
 }
 
 } // namespace Quillmere

@@ -13,10 +13,11 @@ public:
     void Run(World& world) override;
 };
 
-// A mage's shields hold until his death has played.
+// A mage's shields hold until his death has played. At set-up only the mages that the save had seen gone lose theirs;
+// one who was still dying at the save keeps his until the first frame.
 class DestroyedEnemiesSystem final : public System {
 public:
-    void Init(World& world) override { Run(world); }
+    void Init(World& world) override;
     void Run(World& world) override;
 };
 

@@ -46,11 +46,15 @@ void CreateGatesUi(World& world, Entity gates) {
     Data::Battle().Empty.NeedSave = true;
 }
 
-void ShowFall(World& world, Entity gates) {
+void StartDecorDeathAnimations(World& world, Entity gates) {
     if (const auto* decor = world.TryGet<ClearOnStageCompleteComponent>(gates))
         for (const Handle<Animator>& animator : decor->DeathAnimators)
             if (animator)
                 animator->SetTrigger("Death");
+}
+
+void ShowFall(World& world, Entity gates) {
+    StartDecorDeathAnimations(world, gates);
     if (const Handle<Animator>& animator = world.Get<AnimatorComponent>(gates).Animator)
         animator->SetTrigger("DeathForButton");
 }
@@ -73,8 +77,10 @@ void GameStagesSystem::Init(World& world) {
             OfferOwnChest(world, gates);
         if (state.UnlockStage != Locked && !isPaid)
             CreateGatesUi(world, gates);
-        if (state.UnlockStage > UnlockAnimationStart)
-            ShowFall(world, gates);
+        // After a load the gates' own animator hears only of their defeat, so gates whose fall had begun stand broken;
+        // what stood with them goes again.
+        if (state.UnlockStage >= UnlockAnimationStart)
+            StartDecorDeathAnimations(world, gates);
     }
 }
 

@@ -91,10 +91,11 @@ void DragCameraSystem::Init(World& world) {
 }
 
 void DragCameraSystem::Run(World& world) {
-    if (world.Any<TutorialDisableCameraDragComponent>() || world.Any<TutorialDisableFieldInputComponent>()) {
-        // A swipe that is under way ends here, or it could carry a tutorial's target off the screen.
+    if (world.Any<TutorialDisableCameraDragComponent>()) {
+        // The lock ends a swipe that is under way: its release may come while the lock holds, and a swipe left open
+        // would scroll the field under the next unit picked up. A glide goes on, as it runs on the timer.
         _dragStarted = false;
-        return StopGlide();
+        return;
     }
     if (const auto* touch = world.TryGetFirst<TileTouchComponent>()) {
         if (touch->TouchStarted)

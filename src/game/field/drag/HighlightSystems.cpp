@@ -87,29 +87,32 @@ void RemoveDuplicates(World& world) {
 
 } // namespace
 
+// While a tutorial holds the landing-cell and merge marks off, these two systems leave every mark as it is, even
+// through a drop; what is left on the field goes at the next drop after that.
 void HighlightDragPlaceSystem::Run(World& world) {
-    const Entity dragged = Held<AttackAreaComponent, LastAvailableTileComponent>(world);
-    if (!dragged) {
-        EndMarks(world, HighlightType::UnitPlace);
-        EndMarks(world, HighlightType::BombPlace);
-    } else if (!world.Any<TutorialDisableFieldHighlightsComponent>()) {
+    if (world.Any<TutorialDisableFieldHighlightsComponent>())
+        return;
+    if (const Entity dragged = Held<AttackAreaComponent, LastAvailableTileComponent>(world))
         MoveMark(world, world.Has<BombComponent>(dragged) ? HighlightType::BombPlace : HighlightType::UnitPlace,
                  world.Get<LastAvailableTileComponent>(dragged).TilePosition);
+    if (world.Any<AttackAreaComponent, DragEndComponent>()) {
+        EndMarks(world, HighlightType::UnitPlace);
+        EndMarks(world, HighlightType::BombPlace);
     }
 }
 
 void HighlightMergeSystem::Run(World& world) {
-    const Entity dragged = Held<AttackerComponent, MergeableComponent>(world);
-    if (!dragged)
-        return EndMarks(world, HighlightType::PossibleMerge);
     if (world.Any<TutorialDisableFieldHighlightsComponent>())
         return;
     const FieldService& field = Service::FieldService();
-    for (auto [warrior, attacker, place] :
-         world.Filter<AttackerComponent, PositionComponent>(Without<DragStartComponent>))
-        if (!field.IsPointBlockedByTutorial(place.Position) &&
-            Service::MergeService().CanMerge(world, dragged, warrior))
-            Mark(world, HighlightType::PossibleMerge, place.Position, field.GetTileHeight(place.Position));
+    if (const Entity dragged = Held<AttackerComponent, MergeableComponent>(world))
+        for (auto [warrior, attacker, place] :
+             world.Filter<AttackerComponent, PositionComponent>(Without<DragStartComponent>))
+            if (!field.IsPointBlockedByTutorial(place.Position) &&
+                Service::MergeService().CanMerge(world, dragged, warrior))
+                Mark(world, HighlightType::PossibleMerge, place.Position, field.GetTileHeight(place.Position));
+    if (world.Any<AttackerComponent, DragEndComponent>())
+        EndMarks(world, HighlightType::PossibleMerge);
 }
 
 void HighlightArcherPlacesSystem::Run(World& world) {

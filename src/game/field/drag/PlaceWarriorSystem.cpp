@@ -23,8 +23,8 @@ void MoveEntityToPos(World& world, Entity unit, Vector2Int cell) {
     Data::Battle().Empty.NeedSave = true;
 }
 
+// A glide under way is left to run: a unit pushed aside goes on to the cell it was stepping to.
 void SnapToCell(World& world, Entity unit) {
-    world.Remove<DirectMovementAnimationComponent>(unit);
     GameObject& object = *world.Get<GameObjectComponent>(unit).GameObject;
     object.SetPosition(Service::FieldService().FieldPositionToWorld(world.Get<PositionComponent>(unit).Position));
     if (auto* synced = object.GetComponent<ISyncPosition>())

@@ -37,9 +37,6 @@ void SetupCamerasElement(GameSequence& sequence) {
     const SceneConfig& config = *Data::Configs().SceneConfig;
     const EmptyBattle& battle = Data::Battle().Empty;
     GameObject& rig = *battle.CameraContainer;
-
-    const float middle = static_cast<float>(level.Width) * config.TileUnitsSize / 2;
-    rig.SetPosition({middle, rig.Position().y, rig.Position().z});
     rig.SetRotation(Euler(config.CameraRotation));
     for (Camera* camera : rig.GetComponentsInChildren<Camera>())
         if (!camera->Orthographic)
