@@ -77,6 +77,11 @@ void Animator::SetFloat(std::string_view name, float value) {
         parameter->Value = value;
 }
 
+float Animator::GetFloat(std::string_view name) const {
+    const auto index = _controller ? _controller->FindParameter(name) : std::nullopt;
+    return index ? _parameters[*index].Value : 0;
+}
+
 void Animator::Play(std::string_view state, float normalizedTime) {
     if (const auto index = _controller ? _controller->FindState(state) : std::nullopt)
         Enter(*index, normalizedTime > 0 ? normalizedTime : 0, 0);

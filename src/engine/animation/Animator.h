@@ -25,6 +25,9 @@ public:
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
     void SetFloat(std::string_view name, float value);
+    // What a parameter holds now; 0 for a name that it does not use.
+    float GetFloat(std::string_view name) const;
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     // Jumps into a state, that far through its clip. An unknown state is ignored.
     void Play(std::string_view state, float normalizedTime = 0);

@@ -36,11 +36,15 @@ bool TryActivateOffer() {
     return id.has_value();
 }
 
-// A player who has lost the progress that the level's tutorials rely on takes them again.
+// A player who has lost the progress that the level's tutorials rely on takes them again. Only a tutorial that was
+// completed is forgotten, so that a list with nothing to forget is not written.
 void ForgetIfProgressIsLost(World& world, const std::vector<std::string>& ids, bool teachesBuying) {
-    if (HasOnlyOldSave() || (teachesBuying && HasLostItsFirstWarrior(world)))
-        for (const std::string& id : ids)
-            Data::Meta().CompletedTutorials.Remove(id);
+    if (!HasOnlyOldSave() && !(teachesBuying && HasLostItsFirstWarrior(world)))
+        return;
+    PlayerPrefsListString& completed = Data::Meta().CompletedTutorials;
+    for (const std::string& id : ids)
+        if (completed.Contains(id))
+            completed.Remove(id);
 }
 
 // The tutorials of these ids, in their order. An id that names none is left out.

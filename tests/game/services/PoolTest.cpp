@@ -40,10 +40,13 @@ TEST_F(Pools, HandOutWhatCameBackLastAndNeverToTwoOwners) {
     destroyed->Destroy();
     EXPECT_FALSE(first->IsActiveSelf());
 
+    GameObject* made = Spawn("Plain");
+    EXPECT_THAT(made, testing::Not(testing::AnyOf(nullptr, first, second, destroyed)))
+        << "the destroyed one on top is dropped for a new one, and those below it keep waiting";
     EXPECT_EQ(Spawn("Plain"), second);
     EXPECT_EQ(Spawn("Plain"), first);
     EXPECT_TRUE(first->IsActiveInHierarchy());
-    EXPECT_THAT(Spawn("Plain"), testing::Not(testing::AnyOf(nullptr, first, second, destroyed)));
+    EXPECT_THAT(Spawn("Plain"), testing::Not(testing::AnyOf(nullptr, first, second, made)));
 }
 
 TEST_F(Pools, PreloadingCountsThoseThatWaitAlready) {

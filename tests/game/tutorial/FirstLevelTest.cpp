@@ -369,6 +369,19 @@ TEST_F(TutorialTest, AnOfferWaitsForTheLockAndThenPopsUp) {
     EXPECT_THAT(Drive::ShownScreens(), ElementsAre(Panels::MainScreen, testing::StartsWith("Offer")));
 }
 
+TEST_F(TutorialTest, TheCompletedListIsStoredWhenATutorialFinishesAndNotBefore) {
+    const auto stored = [&] {
+        Game().Quit();
+        const Json list = Json::Parse(Stored("preferences.json"), "preferences")["Meta.CompetedTutorials"];
+        return list ? std::optional(list.AsText()) : std::nullopt;
+    };
+    Start();
+    EXPECT_EQ(stored(), std::nullopt) << "a fresh start has nothing to store";
+    Restart();
+    PlayThrough(BuyUnit);
+    EXPECT_EQ(stored(), ",BuyUnitTutorial");
+}
+
 TEST_F(TutorialTest, AnOldSaveAloneStartsTheLevelsTutorialsAgain) {
     SetPreferences(fmt::format(R"({{"Meta.CompetedTutorials": "{},{}"}})", fmt::join(FirstLevel, ","), Tower));
     Start();

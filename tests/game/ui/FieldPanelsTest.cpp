@@ -11,6 +11,7 @@
 #include "game/field/units/UnitService.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/buildings/BuildingUI.h"
+#include "game/ui/hud/gates/GatesRewardPopups.h"
 #include "game/ui/hud/world/DestroyableObjectUI.h"
 #include "game/ui/meta/chests/RewardChestScreen.h"
 #include "support/CombatTest.h"
@@ -226,6 +227,14 @@ TEST_F(FieldPanels, GatesStayShutUntilAllBeforeThemIsDoneAndPayOnce) {
     EXPECT_EQ(Service::GatesService().GetCurrentGateNumber(), 2);
     EXPECT_EQ(TopScreen(), Panels::MainScreen);
     EXPECT_EQ(Hammers(), hammers);
+}
+
+TEST_F(FieldPanels, AFrontierChestWithoutPerksKeepsTheTitleAndShowsNoPerk) {
+    const Entity chest = Start().Create(ChestRewardComponent{"silver"});
+    Service::UiManager().Show<FrontierGatesRewardPopup>(Panels::FrontierPopup)->SetupWithData(chest, false);
+    Settle();
+    EXPECT_THAT(Texts(Panels::FrontierPopup, "PerksTitle"), ElementsAre("Reinforcements"));
+    EXPECT_THAT(Texts(Panels::FrontierPopup, "PerkValueText"), IsEmpty());
 }
 
 TEST_F(FieldPanels, AClaimLeavesOtherBrokenGatesTheirChestAndTheLastWinsTheLevel) {

@@ -2,8 +2,10 @@
 #include "game/components/RewardComponents.h"
 #include "game/components/UnitComponents.h"
 #include "game/config/CardsConfig.h"
+#include "game/config/UnitType.h"
 #include "game/config/WarriorShopConfig.h"
 #include "game/economy/income/DoubleIncomeService.h"
+#include "game/field/units/CreateUnitService.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/hud/FlyingMoney.h"
 #include "game/ui/hud/MainScreen.h"
@@ -75,6 +77,26 @@ TEST_F(Hud, BuyingChargesTheShownPriceAndNothingWhenNoCellIsFree) {
     DragCell({2, 2}, {4, 2});
     Press("MainScreen_Warrior");
     EXPECT_EQ(Data::Battle().Empty.WarriorsBought.Value(), 3) << "a drag has freed a cell";
+}
+
+TEST_F(Hud, ATapThatEndsAsTheLastCellIsTakenPaysNothing) {
+    Start();
+    Data::Battle().Empty.MoneyCount.Set(500);
+    Settle();
+    const std::vector<Drive::ShownButton> buttons = Drive::ShownButtons();
+    const auto button = std::ranges::find(buttons, "MainScreen_Warrior", &Drive::ShownButton::Id);
+    ASSERT_NE(button, buttons.end());
+    Game().Down(button->Position);
+    Game().Frames(1);
+    // Warriors that a reward brings fill both cells while the finger is down, after the button's last look.
+    for (int i = 0; i < 2; ++i)
+        Service::CreateUnitService().CreateUnitRequest(UnitType::Shapeshifter, 1);
+    Game().Frames(1);
+    Game().Up();
+    Settle();
+    EXPECT_EQ(Warriors(), "1@2,2 1@2,3");
+    EXPECT_EQ(Gold(), 500);
+    EXPECT_EQ(Data::Battle().Empty.WarriorsBought.Value(), 0);
 }
 
 TEST_F(Hud, OnlyACardThatCanRiseMarksTheLibraryTab) {

@@ -146,6 +146,36 @@ TEST_F(MetaScreensTest, ABuildingIsRaisedThenAutomatedAndStaysSo) {
     EXPECT_TRUE(BattleWorld().Has<AutomatedProduceComponent>(tent()));
 }
 
+// With both buttons in sight, as a template may have them.
+TEST_F(MetaScreensTest, OnlyTheActionThatAppliesAnswersInTheBuildingPopup) {
+    Start();
+    const Entity tent = BattleWorld().Filter<IdComponent, BuildingIncomeSettingsComponent>().Find(
+        [](const IdComponent& name, const BuildingIncomeSettingsComponent&) { return name.Id == "tent"; });
+    BattleWorld().Remove<AutomatedProduceComponent>(tent);
+    BattleWorld().Get<BuildingIncomeSettingsComponent>(tent).AutomationLevel = 2;
+    GiveTent(1, 10, 100);
+    Settle();
+    Press("ProduceBuildingUi_Automate");
+    const auto showBoth = [this] {
+        const Panel& popup = Service::UiManager().TryGet(Panels::BuildingInfoPopup)->Panel();
+        for (const char* state : {"CompleteState", "NonCompleteState"})
+            popup.Element(state)->SetActive(true);
+        Game().Frames(1);
+    };
+
+    showBoth();
+    Press("BuildingInfoPopup_Automate");
+    EXPECT_FALSE(BattleWorld().Has<AutomatedProduceComponent>(tent)) << "the card is below the automation level";
+    Press("BuildingInfoPopup_Upgrade");
+    EXPECT_EQ(Tent().Level, 2);
+
+    showBoth();
+    Press("BuildingInfoPopup_Upgrade");
+    EXPECT_EQ(Tent().Level, 2) << "the popup has turned to the automation";
+    Press("BuildingInfoPopup_Automate");
+    EXPECT_TRUE(BattleWorld().Has<AutomatedProduceComponent>(tent));
+}
+
 TEST_F(MetaScreensTest, TheUpgradeRowRaisesACardForCopiesAlone) {
     Start();
     GiveTent(3, 15, 7);

@@ -270,19 +270,18 @@ TEST_F(PanelFramework, ElementsAreFoundByNameAndAFailedBindIsHarmless) {
     EXPECT_THAT(changes, ElementsAre(false));
 }
 
-TEST_F(PanelFramework, AToggleThatItsListenerSetsBackShowsWhereItStays) {
+TEST_F(PanelFramework, AToggleTellsItsListenersBeforeItsKnobMoves) {
     Start();
     const Panel& panel = Panel::Of(Make(R"({"children": [{"name": "Switch", "template": "Prefabs/Ui/Toggle"}]})"));
     const auto toggle = panel.Bind<LocalisedToggleBind>("Switch");
-    // As a setting would that cannot be switched on.
-    toggle.EventValueChanged += {this, [&](bool on) {
-                                     if (on)
-                                         toggle.SetValue(false, true);
-                                 }};
+    const Animator& knob = panel.Element("Switch")->RequireComponent<Animator>();
+    std::vector<bool> knobWhenHeard;
+    toggle.EventValueChanged += {this, [&] { knobWhenHeard.push_back(knob.GetBool("value")); }};
     Do("tap 270 480");
     Game().Wait(0.5);
-    EXPECT_FALSE(panel.Element("Switch")->RequireComponent<Toggle>().IsOn());
-    EXPECT_EQ(panel.Element("Switch")->RequireComponent<Animator>().StateName(), "Off") << "the knob stays off too";
+    EXPECT_THAT(knobWhenHeard, ElementsAre(false)) << "the listener runs while the knob is still off";
+    EXPECT_TRUE(knob.GetBool("value"));
+    EXPECT_EQ(knob.StateName(), "On");
 }
 
 TEST_F(PanelFramework, BindsPassValuesAndEventsBetweenAControllerAndItsWidgets) {

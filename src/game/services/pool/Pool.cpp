@@ -64,7 +64,8 @@ IPoolItem* Pool::GetItem(std::string_view itemType) {
         return nullptr;
     }
     Shelf& shelf = found->second;
-    while (!shelf.Waiting.empty()) {
+    if (!shelf.Waiting.empty()) {
+        // One that was destroyed while it waited is dropped, and a new one is made in its place.
         IPoolItem* item = shelf.Waiting.back().Get();
         shelf.Waiting.pop_back();
         if (item) {

@@ -37,8 +37,9 @@ private:
     bool _isWaiting = false;
 };
 
-// Lends out short-lived objects, such as highlights and effects, by the types that "Configs/PoolConfig" lists. It makes
-// one whenever none is waiting, hands out the one that came back last, and never destroys any.
+// Lends out short-lived objects, such as highlights and effects, by the types that "Configs/PoolConfig" lists. It hands
+// out the one that came back last, makes one whenever none is waiting or the last one has been destroyed meanwhile, and
+// never destroys any.
 class Pool : public IService {
 public:
     Pool();

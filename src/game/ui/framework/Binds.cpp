@@ -9,6 +9,8 @@
 #include "engine/ui/widgets/Slider.h"
 #include "game/ui/framework/UiComponents.h"
 
+#include <memory>
+
 namespace Quillmere {
 
 void IBind::SetActive(bool active) const {
@@ -145,9 +147,13 @@ bool LocalisedToggleBind::Init(GameObject& element) {
     Toggle* toggle = Take<Toggle>(element);
     if (!toggle)
         return false;
-    // The knob is told before the listeners, so that one that sets the toggle again has the last word on it too.
-    toggle->ValueChanged += {toggle, [bind = *this](bool value) { bind.UpdateAnimator(value, false); }};
-    EventValueChanged = {toggle, toggle->ValueChanged};
+    // The listeners hear of the change first, and then the knob follows it. The toggle keeps the list alive.
+    auto listeners = std::make_shared<Event<bool>>();
+    EventValueChanged = {toggle, *listeners};
+    toggle->ValueChanged += {toggle, [bind = *this, listeners](bool value) {
+                                 listeners->Raise(value);
+                                 bind.UpdateAnimator(value, false);
+                             }};
     return true;
 }
 

@@ -25,11 +25,16 @@ const WarriorShopConfig& Shop() {
     return *Data::Configs().WarriorShopConfig;
 }
 
-bool CanBuyWarrior() {
+// What a press asks. Whether the battle has begun is left to the look, which follows it.
+bool CanPayForWarrior() {
     const EmptyBattle& battle = Data::Battle().Empty;
-    return battle.GameStarted.Value() && battle.MoneyCount.Value() >= battle.WarriorCost &&
-           Service::UnitService().GetCurrentWarriorCount() < RemoteConfigWrapper::MaxUnits() &&
-           Service::CreateUnitService().FindPlaceForUnit() && !Shop().ReachMaxLimit();
+    return battle.MoneyCount.Value() >= battle.WarriorCost &&
+           Service::UnitService().GetCurrentWarriorCount() < RemoteConfigWrapper::MaxUnits() && !Shop().ReachMaxLimit();
+}
+
+bool CanBuyWarrior() {
+    return Data::Battle().Empty.GameStarted.Value() && CanPayForWarrior() &&
+           Service::CreateUnitService().FindPlaceForUnit();
 }
 
 void ReportShopLevel(int oldLevel, int newLevel) {
@@ -126,7 +131,9 @@ void WarriorButtonSubpanel::UpdatePrice() {
 }
 
 void WarriorButtonSubpanel::OnPress() {
-    if (!CanBuyWarrior())
+    // The look can still be the enabled one after the last free cell has been taken in the meantime, as by a warrior
+    // that a reward brought; the gold would then pay for a warrior that has nowhere to appear.
+    if (!CanPayForWarrior() || !Service::CreateUnitService().FindPlaceForUnit())
         return;
     EmptyBattle& battle = Data::Battle().Empty;
     const int oldLevel = Shop().CurrentWarriorLevel();

@@ -105,7 +105,6 @@ void FrontierGatesRewardPopup::OnInit() {
 
 void FrontierGatesRewardPopup::ShowReward(const RewardData& reward, bool canTakeReward) {
     Bind<GameObjectBind>("MarkObject").SetActive(canTakeReward);
-    Bind<GameObjectBind>("PerksTitle").SetActive(!reward.Perks.empty());
     Localise("ChestName", VisualOf(reward).LocalisationKey);
     _contents->Setup(reward);
     _perks->Setup(reward.Perks);

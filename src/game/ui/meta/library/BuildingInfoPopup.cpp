@@ -15,8 +15,9 @@
 namespace Quillmere {
 
 void BuildingInfoPopup::OnInit() {
-    BindButton("AutomateButton", "BuildingInfoPopup_Automate", &BuildingInfoPopup::OnAutomate);
-    BindButton("UpgradeButton", "BuildingInfoPopup_Upgrade", &BuildingInfoPopup::OnUpgrade);
+    // Which of the two answers is settled by each filling.
+    _automateButton = BindButton("AutomateButton", "BuildingInfoPopup_Automate");
+    _upgradeButton = BindButton("UpgradeButton", "BuildingInfoPopup_Upgrade");
     _cardSubpanel = AddSubpanel<BuildingCard>("Card");
     _appearance = AddSubpanel<BuyTextAppearance>("TextRoot");
     PrepareShortageNotice(Panel());
@@ -50,9 +51,16 @@ void BuildingInfoPopup::Fill() {
     Localise("AutomationLevelText", "UI.Automation.Level", automationLevel);
     Localise("AutomationLevelTextCompleted", "UI.Automation.Level", automationLevel);
     Bind<GameObjectBind>("CompletedState").SetActive(level >= automationLevel);
-    // Each state holds its own button, so only the action that applies can be pressed.
     Bind<GameObjectBind>("CompleteState").SetActive(ready);
     Bind<GameObjectBind>("NonCompleteState").SetActive(!ready);
+
+    // Only the action that applies answers, whatever the template shows.
+    _automateButton.Triggered -= {this, &BuildingInfoPopup::OnAutomate};
+    _upgradeButton.Triggered -= {this, &BuildingInfoPopup::OnUpgrade};
+    if (ready)
+        _automateButton.Triggered += {this, &BuildingInfoPopup::OnAutomate};
+    else
+        _upgradeButton.Triggered += {this, &BuildingInfoPopup::OnUpgrade};
     CloseButton().SetActive(!ready);
 }
 

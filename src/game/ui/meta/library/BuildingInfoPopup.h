@@ -21,6 +21,8 @@ private:
     void OnAutomate();
     void ReportAutomation() const;
 
+    ActionBind _upgradeButton;
+    ActionBind _automateButton;
     const CardInfo* _config = nullptr;
     Entity _buildingEntity;
     Handle<BuildingCard> _cardSubpanel;
