@@ -115,15 +115,17 @@ void HighlightMergeSystem::Run(World& world) {
         EndMarks(world, HighlightType::PossibleMerge);
 }
 
+// The tower-place marks go only when a unit that may stand on a tower is let go.
 void HighlightArcherPlacesSystem::Run(World& world) {
-    const Entity dragged = Held<CanPlaceOnBuildingsComponent>(world);
-    if (!dragged)
-        return EndMarks(world, HighlightType::ArcherPlace);
-    const UnitType type = world.Get<UnitTypeComponent>(dragged).UnitType;
-    for (auto [entity, place] : world.Filter<UnitPlaceComponent>())
-        if (place.PossibleUnitType == type && IsFreeTower(world, place.Position, dragged) &&
-            !Service::FieldService().IsPointBlockedByTutorial(place.Position))
-            Mark(world, HighlightType::ArcherPlace, place.Position, place.Height);
+    if (const Entity dragged = Held<CanPlaceOnBuildingsComponent>(world)) {
+        const UnitType type = world.Get<UnitTypeComponent>(dragged).UnitType;
+        for (auto [entity, place] : world.Filter<UnitPlaceComponent>())
+            if (place.PossibleUnitType == type && IsFreeTower(world, place.Position, dragged) &&
+                !Service::FieldService().IsPointBlockedByTutorial(place.Position))
+                Mark(world, HighlightType::ArcherPlace, place.Position, place.Height);
+    }
+    if (world.Any<CanPlaceOnBuildingsComponent, DragEndComponent>())
+        EndMarks(world, HighlightType::ArcherPlace);
 }
 
 void HighlightSystem::Run(World& world) {
