@@ -5,6 +5,7 @@
 #include "game/components/IdentityComponents.h"
 #include "game/components/InputComponents.h"
 #include "game/components/TutorialComponents.h"
+#include "game/components/UnitComponents.h"
 #include "game/field/drag/Places.h"
 #include "game/field/merge/MergeService.h"
 #include "game/level/FieldCells.h"
@@ -92,9 +93,12 @@ void RemoveDuplicates(World& world) {
 void HighlightDragPlaceSystem::Run(World& world) {
     if (world.Any<TutorialDisableFieldHighlightsComponent>())
         return;
-    if (const Entity dragged = Held<AttackAreaComponent, LastAvailableTileComponent>(world))
-        MoveMark(world, world.Has<BombComponent>(dragged) ? HighlightType::BombPlace : HighlightType::UnitPlace,
-                 world.Get<LastAvailableTileComponent>(dragged).TilePosition);
+    // The landing cell changes only with the finger, and so does its mark.
+    if (world.Any<DragTouchComponent>())
+        for (auto [dragged, drag, landing] :
+             world.Filter<DragStartComponent, LastAvailableTileComponent>(Without<BafferComponent, DragEndComponent>))
+            MoveMark(world, world.Has<BombComponent>(dragged) ? HighlightType::BombPlace : HighlightType::UnitPlace,
+                     landing.TilePosition);
     if (world.Any<AttackAreaComponent, DragEndComponent>()) {
         EndMarks(world, HighlightType::UnitPlace);
         EndMarks(world, HighlightType::BombPlace);
