@@ -325,5 +325,65 @@ TEST_F(Dragging, UnderTheTutorialsSwitchTheMarksStandStillUntilADropAfterIt) {
     EXPECT_TRUE(marks().empty());
 }
 
+TEST_F(Dragging, TheLandingCellMarkFollowsOnlyWithTheFinger) {
+    World& world = StartBattle(Lane);
+    Place(1, {2, 2});
+    const auto landingMarks = [&] {
+        std::vector<Vector2Int> shown;
+        for (auto [entity, mark, place] : world.Filter<HighlightTileComponent, PositionComponent>())
+            if (mark.HighlightType == HighlightType::UnitPlace && mark.HighlightInstance)
+                shown.push_back(place.Position);
+        return shown;
+    };
+    const auto pointsAtNothing = [](bool nothing) {
+        for (const auto& collider : Scene::Current().Root().GetComponentsInChildren<BoxCollider>())
+            collider->SetEnabled(!nothing);
+    };
+    Hold({2, 2}, {4, 2});
+    const Entity lock = world.Create(TutorialDisableFieldHighlightsComponent{});
+    Game().Glide(At({4, 4}), 0.2);
+    ASSERT_THAT(landingMarks(), testing::ElementsAre(Vector2Int(4, 2))) << "held still under the switch";
+
+    // The finger is down all along, but while its ray finds nothing no event comes, and the mark waits for one.
+    pointsAtNothing(true);
+    world.Destroy(lock);
+    Game().Wait(0.2);
+    EXPECT_THAT(landingMarks(), testing::ElementsAre(Vector2Int(4, 2)));
+    pointsAtNothing(false);
+    Game().Wait(0.1);
+    EXPECT_THAT(landingMarks(), testing::ElementsAre(Vector2Int(4, 4)));
+    Game().Up();
+    EXPECT_EQ(Warriors(), "1@4,4");
+    EXPECT_THAT(landingMarks(), testing::IsEmpty());
+}
+
+TEST_F(Dragging, TowerPlaceMarksGoOnlyWhenAUnitThatMayStandOnATowerIsLetGo) {
+    World& world = StartBattle(R"({"biome": "Meadow",
+        "map": ["G + + + +", ". . . . .", ". . . . .", ". . . . I", ". . . . .", "+ + . . .", "T + . . ."]})");
+    world.Get<HealthComponent>(world.First<TowerComponent>()).CurrentHealth = 0;
+    const Entity unit = Place(1, {2, 0});
+    Place(2, {4, 0});
+    const auto towerMarks = [&] {
+        std::vector<Vector2Int> shown;
+        for (auto [entity, mark, place] : world.Filter<HighlightTileComponent, PositionComponent>())
+            if (mark.HighlightType == HighlightType::ArcherPlace && mark.HighlightInstance)
+                shown.push_back(place.Position);
+        return shown;
+    };
+    Hold({2, 0}, {2, 1});
+    ASSERT_THAT(towerMarks(), testing::ElementsAre(Vector2Int(3, 4)));
+
+    // Still in the hand, but no longer one who may stand on a tower: neither the frames after nor his drop take it.
+    world.Remove<CanPlaceOnBuildingsComponent>(unit);
+    Game().Glide(At({2, 2}), 0.2);
+    Game().Up();
+    Game().Wait(0.3);
+    EXPECT_EQ(Warriors(), "1@2,2 2@4,0");
+    EXPECT_THAT(towerMarks(), testing::ElementsAre(Vector2Int(3, 4)));
+
+    DragCell({4, 0}, {4, 1});
+    EXPECT_THAT(towerMarks(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace Quillmere

@@ -237,6 +237,31 @@ TEST_F(FieldPanels, AFrontierChestWithoutPerksKeepsTheTitleAndShowsNoPerk) {
     EXPECT_THAT(Texts(Panels::FrontierPopup, "PerkValueText"), IsEmpty());
 }
 
+// Loaded past their popup, gates have their chest back, but they are claimed in the first frame and offer it to nobody.
+TEST_F(FieldPanels, GatesLoadedPastTheirPopupAreClaimedAtOnceAndPayNoChestAgain) {
+    Start();
+    for (const GatesUnlockStage stage : {RewardClaimed, RewardWillBeClaimed}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        World& world = BattleWorld();
+        const Entity gates = Gates();
+        world.Add<DefeatedComponent>(gates);
+        world.Remove<HealthComponent, FieldRewardComponent>(gates);
+        world.Get<GatesComponent>(gates).UnlockStage = stage;
+        const bool isLast = world.Count<GatesComponent>() == 1;
+        const double hammers = Hammers();
+        const int number = Data::Meta().GateNumber.Value();
+
+        Restart();
+        if (isLast)
+            Await([] { return Data::Battle().LoadedLevelName == "Level_2"; });
+        Settle();
+        EXPECT_EQ(Data::Meta().GateNumber.Value(), number + 1);
+        EXPECT_EQ(Data::Meta().CurrentLevel.Value(), isLast ? 2 : 1);
+        EXPECT_EQ(Hammers(), hammers);
+        EXPECT_EQ(TopScreen(), Panels::MainScreen);
+    }
+}
+
 TEST_F(FieldPanels, AClaimLeavesOtherBrokenGatesTheirChestAndTheLastWinsTheLevel) {
     World& world = Start();
     ActivateHouse();

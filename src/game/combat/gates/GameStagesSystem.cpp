@@ -71,11 +71,11 @@ void LockInput(bool locked) {
 
 void GameStagesSystem::Init(World& world) {
     ReopenClaimedStages(world);
+    // Every gates gets its chest, also gates that paid it before the save: those are past their popup, so nothing
+    // offers it again before their claim.
     for (auto [gates, state] : world.Filter<GatesComponent>(Without<DestroyedComponent>)) {
-        const bool isPaid = state.UnlockStage == RewardWillBeClaimed || state.UnlockStage == RewardClaimed;
-        if (!isPaid)
-            OfferOwnChest(world, gates);
-        if (state.UnlockStage != Locked && !isPaid)
+        OfferOwnChest(world, gates);
+        if (state.UnlockStage != Locked && state.UnlockStage != RewardWillBeClaimed)
             CreateGatesUi(world, gates);
         // After a load the gates' own animator hears only of their defeat, so gates whose fall had begun stand broken;
         // what stood with them goes again.

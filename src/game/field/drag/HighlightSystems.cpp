@@ -5,6 +5,7 @@
 #include "game/components/IdentityComponents.h"
 #include "game/components/InputComponents.h"
 #include "game/components/TutorialComponents.h"
+#include "game/components/UnitComponents.h"
 #include "game/field/drag/Places.h"
 #include "game/field/merge/MergeService.h"
 #include "game/level/FieldCells.h"
@@ -92,9 +93,12 @@ void RemoveDuplicates(World& world) {
 void HighlightDragPlaceSystem::Run(World& world) {
     if (world.Any<TutorialDisableFieldHighlightsComponent>())
         return;
-    if (const Entity dragged = Held<AttackAreaComponent, LastAvailableTileComponent>(world))
-        MoveMark(world, world.Has<BombComponent>(dragged) ? HighlightType::BombPlace : HighlightType::UnitPlace,
-                 world.Get<LastAvailableTileComponent>(dragged).TilePosition);
+    // The landing cell changes only with the finger, and so does its mark.
+    if (world.Any<DragTouchComponent>())
+        for (auto [dragged, drag, landing] :
+             world.Filter<DragStartComponent, LastAvailableTileComponent>(Without<BafferComponent, DragEndComponent>))
+            MoveMark(world, world.Has<BombComponent>(dragged) ? HighlightType::BombPlace : HighlightType::UnitPlace,
+                     landing.TilePosition);
     if (world.Any<AttackAreaComponent, DragEndComponent>()) {
         EndMarks(world, HighlightType::UnitPlace);
         EndMarks(world, HighlightType::BombPlace);
@@ -115,15 +119,17 @@ void HighlightMergeSystem::Run(World& world) {
         EndMarks(world, HighlightType::PossibleMerge);
 }
 
+// The tower-place marks go only when a unit that may stand on a tower is let go.
 void HighlightArcherPlacesSystem::Run(World& world) {
-    const Entity dragged = Held<CanPlaceOnBuildingsComponent>(world);
-    if (!dragged)
-        return EndMarks(world, HighlightType::ArcherPlace);
-    const UnitType type = world.Get<UnitTypeComponent>(dragged).UnitType;
-    for (auto [entity, place] : world.Filter<UnitPlaceComponent>())
-        if (place.PossibleUnitType == type && IsFreeTower(world, place.Position, dragged) &&
-            !Service::FieldService().IsPointBlockedByTutorial(place.Position))
-            Mark(world, HighlightType::ArcherPlace, place.Position, place.Height);
+    if (const Entity dragged = Held<CanPlaceOnBuildingsComponent>(world)) {
+        const UnitType type = world.Get<UnitTypeComponent>(dragged).UnitType;
+        for (auto [entity, place] : world.Filter<UnitPlaceComponent>())
+            if (place.PossibleUnitType == type && IsFreeTower(world, place.Position, dragged) &&
+                !Service::FieldService().IsPointBlockedByTutorial(place.Position))
+                Mark(world, HighlightType::ArcherPlace, place.Position, place.Height);
+    }
+    if (world.Any<CanPlaceOnBuildingsComponent, DragEndComponent>())
+        EndMarks(world, HighlightType::ArcherPlace);
 }
 
 void HighlightSystem::Run(World& world) {
