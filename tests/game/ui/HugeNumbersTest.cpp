@@ -18,7 +18,7 @@ namespace {
 constexpr double Huge = 888.888e60;
 constexpr int Many = 2'000'000'000;
 
-// A very rich player visits every screen that shows an amount, on screens of three shapes. Each press and each `Settle`
+// A very rich player visits every screen that shows an amount, on screens of four shapes. Each press and each `Settle`
 // checks that all labels fit.
 class HugeNumbers : public Testing::CombatTest, public testing::WithParamInterface<Vector2Int> {
 protected:
@@ -128,7 +128,8 @@ TEST_P(HugeNumbers, FitTheBankTheLibraryAndTheWheel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HugeNumbers,
-                         testing::Values(Vector2Int(540, 960), Vector2Int(540, 1200), Vector2Int(768, 1024)));
+                         testing::Values(Vector2Int(360, 800), Vector2Int(540, 960), Vector2Int(540, 1200),
+                                         Vector2Int(768, 1024)));
 
 } // namespace
 } // namespace Quillmere
