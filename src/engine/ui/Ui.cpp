@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutQueue.h"
+#include "engine/ui/layout/Shrink.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
@@ -123,6 +124,7 @@ void Ui::RegisterComponents() {
     ComponentTypes::Add<Row>("Row");
     ComponentTypes::Add<Column>("Column");
     ComponentTypes::Add<Grid>("Grid");
+    ComponentTypes::Add<Shrink>("Shrink");
     ComponentTypes::Add<Image>("Image");
     ComponentTypes::Add<Plate>("Plate");
     ComponentTypes::Add<Rays>("Rays");

@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/ui/Ui.h"
 #include "game/components/BuildingComponents.h"
 #include "game/components/RewardComponents.h"
 #include "game/config/BankConfig.h"
@@ -124,6 +125,17 @@ TEST_P(HugeNumbers, FitTheBankTheLibraryAndTheWheel) {
     Press("MainScreen_FortuneWheel");
     Press("FortuneWheel_FreeSpin");
     Await([] { return Data::Meta().FortuneWheel.SlotIndexToGive.Value() < 0; });
+    Settle();
+    // The wheel stands clear of the ribbon above it and of the line that says what the next spin costs.
+    const GameObject& ui = Service::UiManager().RootTransform();
+    const Rect pointer = Ui::ScreenRect(*ui.FindDescendant("WheelArea/Pointer")).value();
+    const Rect stand = Ui::ScreenRect(*ui.FindDescendant("WheelArea/Stand")).value();
+    const Rect ribbon = Ui::ScreenRect(*ui.FindDescendant("FortuneWheelScreen/Ribbon")).value();
+    const std::vector<std::string> below = Texts(Panels::FortuneWheelScreen, "DescriptionText");
+    EXPECT_THAT(below, testing::ElementsAre("Watch an ad to spin again"));
+    EXPECT_LE(pointer.Max.y, ribbon.Min.y);
+    for (const Drive::ShownLabel& label : Drive::ShownLabels())
+        EXPECT_TRUE(label.Name != "DescriptionText" || stand.Min.y >= label.Ink.Max.y) << label.Ink.Max.y;
     LookAndHide(Panels::FortuneWheelScreen);
 }
 
