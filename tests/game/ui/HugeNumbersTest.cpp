@@ -4,11 +4,18 @@
 #include "game/components/RewardComponents.h"
 #include "game/config/BankConfig.h"
 #include "game/config/CardsConfig.h"
+#include "game/config/OfferConfig.h"
+#include "game/data/BankOpenReason.h"
+#include "game/sdk/ads/InterstitialPopup.h"
+#include "game/sdk/ads/RateUsPopup.h"
+#include "game/tutorial/guides/TutorialMessage.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/meta/bank/PurchasePopups.h"
 #include "game/ui/meta/chests/RewardChestScreen.h"
 #include "game/ui/meta/library/BuildingInfoPopup.h"
+#include "game/ui/meta/library/CardPopups.h"
 #include "game/ui/meta/library/NotEnoughResourcesPopup.h"
+#include "game/ui/meta/offers/OfferPopup.h"
 #include "support/CombatTest.h"
 
 #include <nlohmann/json.hpp>
@@ -137,6 +144,47 @@ TEST_P(HugeNumbers, FitTheBankTheLibraryAndTheWheel) {
     for (const Drive::ShownLabel& label : Drive::ShownLabels())
         EXPECT_TRUE(label.Name != "DescriptionText" || stand.Min.y >= label.Ink.Max.y) << label.Ink.Max.y;
     LookAndHide(Panels::FortuneWheelScreen);
+}
+
+TEST_P(HugeNumbers, FitTheOtherPopupsTheOffersAndTheTutorialsMessages) {
+    Press("SettingsButton_Open");
+    LookAndHide(Panels::SettingsPopup);
+    Show<RateUsPopup>(Panels::RateUsPopup).Setup();
+    LookAndHide(Panels::RateUsPopup);
+    Show<InterstitialPopup>(Panels::AdsPopup).Setup("level_end", {});
+    LookAndHide(Panels::AdsPopup);
+    for (const TutorialMessagePlace place : {TutorialMessagePlace::Top, TutorialMessagePlace::Center}) {
+        Show<TutorialMessage>(Panels::TutorialMessage).SetupWithText("Tutorial.Library.Step1", place);
+        LookAndHide(Panels::TutorialMessage);
+    }
+
+    Show<NotEnoughCrystalsPopup>(Panels::NotEnoughCrystalsPopup).SetBankOpenReason(BankOpenReason::NotEnoughCrystals);
+    LookAndHide(Panels::NotEnoughCrystalsPopup);
+    Show<BuyHammersPopup>(Panels::BuyHammersPopup).Setup(Data::Configs().BankConfig->Hammers().back());
+    LookAndHide(Panels::BuyHammersPopup);
+    Show<BaseCardPopup>(Panels::CardBuyPopupBank).Setup("tent");
+    LookAndHide(Panels::CardBuyPopupBank);
+    Press("MainScreen_Bank");
+    const std::pair<int, std::string_view> chests[] = {{0, Panels::FreeChestPopup}, {1, Panels::ChestPopup}};
+    for (const auto& [card, popup] : chests) {
+        Game().Tap(Drive::ShownButtons("BankButton").at(card).Position);
+        LookAndHide(popup);
+    }
+    Press("BankScreen_Close");
+
+    Offers& offers = Data::Meta().Offers;
+    for (const OfferItemData& offer : Data::Configs().OfferConfig->AllOffers()) {
+        offers.ActivateOffer(offer.Id);
+        OfferPopup::Show(offer.Id, "icon");
+        Settle();
+        const std::string popup = Drive::ShownScreens().back();
+        if (CanPress("InfoButton_Open")) {
+            Press("InfoButton_Open");
+            LookAndHide(Drive::ShownScreens().back());
+        }
+        LookAndHide(popup);
+        offers.DeactivateOffer(offer.Id);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HugeNumbers,
