@@ -94,7 +94,8 @@ TEST_P(HugeNumbers, FitTheFieldAndItsPopups) {
     LookAndHide(Panels::BuildingInfoPopup);
 
     RewardData chest{.Soft = Huge, .Hammer = Huge};
-    chest.Cards["tent"] = 99'999;
+    for (const CardInfo& card : Data::Configs().CardsConfig->AllCards())
+        chest.Cards[card.Id] = 99'999;
     Show<RewardChestScreen>(Panels::RewardScreen).Setup(chest, false, "", false);
     Await([] { return CanPress("RewardChest_Close"); });
     LookAndHide(Panels::RewardScreen);
