@@ -26,8 +26,8 @@ namespace {
 constexpr double Huge = 888.888e60;
 constexpr int Many = 2'000'000'000;
 
-// A very rich player visits every screen that shows an amount, on screens of four shapes. Each press and each `Settle`
-// checks that all labels fit.
+// A very rich player visits every screen that shows an amount, on screens of four sizes, from a narrow tall phone to a
+// tablet. Each press and each `Settle` checks that all labels fit, and that everything fits the screen.
 class HugeNumbers : public Testing::CombatTest, public testing::WithParamInterface<Vector2Int> {
 protected:
     void SetUp() override {
