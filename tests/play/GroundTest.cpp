@@ -18,8 +18,9 @@ protected:
     bool Scroll(float direction) {
         const GameObject& rig = *Data::Battle().Empty.CameraContainer;
         const float before = rig.Position().z;
-        const Drive::Point from = Screen::Size() * Drive::Point(0.5f, 0.5f - 0.25f * direction);
-        Game().Drag(from, from + Screen::Size() * Drive::Point(0, 0.5f * direction));
+        // Clear of the bars at the top and the bottom, which stand lower on a tall screen.
+        const Drive::Point from = Screen::Size() * Drive::Point(0.5f, 0.5f - 0.2f * direction);
+        Game().Drag(from, from + Screen::Size() * Drive::Point(0, 0.4f * direction));
         Game().Wait(1);
         return std::abs(rig.Position().z - before) > 0.1f;
     }
@@ -45,7 +46,7 @@ TEST_P(Ground, LongReachesTheEdgesOfTheScreenWhereverThePlayerScrolls) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Ground, testing::Values("540x960", "540x1200", "768x1024"));
+INSTANTIATE_TEST_SUITE_P(Screens, Ground, testing::Values("360x800", "540x960", "540x1200", "768x1024"));
 
 } // namespace
 } // namespace Quillmere

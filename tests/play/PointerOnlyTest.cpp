@@ -24,7 +24,8 @@ constexpr std::string_view TwoStages = R"({
             "+ + . . . + +",
             "T + . . . P +"]})";
 
-// A player who has nothing but the pointer, on screens of three shapes. Every press checks that all labels fit.
+// A player who has nothing but the pointer, on screens of four sizes, from a narrow tall phone to a tablet. Every
+// press checks that all labels fit, and that everything fits the screen.
 class PointerOnly : public Testing::CombatTest, public testing::WithParamInterface<Vector2Int> {
 protected:
     void PressWhenShown(std::string_view id, std::source_location where = std::source_location::current()) {
@@ -98,7 +99,8 @@ TEST_P(PointerOnly, ALongLevelIsWonThroughEveryPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PointerOnly,
-                         testing::Values(Vector2Int(540, 960), Vector2Int(540, 1200), Vector2Int(768, 1024)));
+                         testing::Values(Vector2Int(360, 800), Vector2Int(540, 960), Vector2Int(540, 1200),
+                                         Vector2Int(768, 1024)));
 
 } // namespace
 } // namespace Quillmere

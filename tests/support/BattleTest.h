@@ -3,6 +3,7 @@
 #include "drive/BattleView.h"
 #include "drive/UiQueries.h"
 #include "engine/core/Text.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Template.h"
 #include "game/components/FieldComponents.h"
 #include "game/components/IdentityComponents.h"
@@ -11,6 +12,7 @@
 #include "game/field/units/CreateUnitService.h"
 #include "game/level/BattleWorld.h"
 #include "support/GameTest.h"
+#include "support/ScreenFit.h"
 
 #include <ostream>
 
@@ -105,11 +107,19 @@ protected:
         Game().Tap(found->Position);
         Settle();
     }
-    // Waits for the interface's animations, and expects every text to fit its label.
+    // Waits for the interface's animations, and expects every text to fit its label, and everything to fit the screen
+    // once what was still on its way has arrived.
     void Settle() {
         Game().Wait(0.5);
         for (const Drive::ShownLabel& label : Drive::ShownLabels())
             EXPECT_FALSE(label.Overflows) << label.Name << ": " << label.Text;
+        std::vector<std::string> misfits = FindMisfits();
+        for (int wait = 0; wait < 12 && !misfits.empty(); ++wait) {
+            Game().Wait(0.25);
+            misfits = FindMisfits();
+        }
+        EXPECT_THAT(misfits, testing::IsEmpty())
+            << "at " << Engine::Screen::Size().x << "x" << Engine::Screen::Size().y;
     }
     // What the shown labels of that name say.
     static std::vector<std::string> Texts(std::string_view panel, std::string_view name) {

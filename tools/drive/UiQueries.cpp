@@ -90,7 +90,12 @@ std::vector<ShownLabel> ShownLabels() {
     std::vector<ShownLabel> labels;
     for (const Label* label : FromBottomToTop<Label>())
         if (label->IsVisible())
-            labels.push_back({PanelOf(label->Object()), label->Object().Name(), label->Text(), label->Overflows()});
+            labels.push_back({.Panel = PanelOf(label->Object()),
+                              .Name = label->Object().Name(),
+                              .Text = label->Text(),
+                              .Overflows = label->Overflows(),
+                              .Ink = Ui::UnmaskedRect(label->Object(), label->TextRect()).value_or(Rect()),
+                              .Object = &label->Object()});
     return labels;
 }
 

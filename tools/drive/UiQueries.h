@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Command.h"
+#include "engine/core/Math.h"
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ struct ShownLabel {
     std::string Name;
     std::string Text;
     bool Overflows = false;
+    // Where its text lies, in pixels from the bottom left, as far as masks leave it; the screen's edges do not cut it.
+    Engine::Rect Ink;
+    // Good until the next frame.
+    const Engine::GameObject* Object = nullptr;
 };
 
 struct ShownFinger {

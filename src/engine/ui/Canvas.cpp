@@ -42,10 +42,16 @@ void Canvas::SetWorldCamera(Camera* camera) {
     Follow();
 }
 
+Vector2 Canvas::Size() {
+    const Vector2 screen = Screen::Size();
+    const float unitsPerPixel = std::max(ScreenWidth / screen.x, LeastHeight / screen.y);
+    return screen * unitsPerPixel;
+}
+
 void Canvas::Follow() {
     if (_inWorld)
         return;
-    const Vector2 size(ScreenWidth, ScreenWidth * Screen::Size().y / Screen::Size().x);
+    const Vector2 size = Size();
     Transform().SetSize(size);
     if (!_camera)
         return;
@@ -61,7 +67,7 @@ std::optional<CanvasView> Canvas::View() const {
         return std::nullopt;
     const Vector3 middle(Screen::Size() * 0.5f, 0);
     if (!_inWorld) {
-        const Vector3 pixelsPerUnit(Screen::Size().x / ScreenWidth);
+        const Vector3 pixelsPerUnit(Screen::Size().x / Size().x);
         view.WorldToScreen = Compose(middle, NoRotation, pixelsPerUnit) * glm::inverse(Object().WorldMatrix());
         return view;
     }

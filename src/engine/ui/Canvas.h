@@ -27,6 +27,9 @@ struct CanvasView {
 class Canvas final : public UiElement {
 public:
     static constexpr float ScreenWidth = 1080;
+    static constexpr float LeastHeight = 1920;
+    // A screen canvas's size in units: 1080 wide, or wider where a squat screen would leave it under 1920 tall.
+    static Vector2 Size();
 
     // The enabled canvases.
     static Roster<Canvas>& All();

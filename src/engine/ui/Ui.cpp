@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutQueue.h"
+#include "engine/ui/layout/Shrink.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
@@ -77,16 +78,24 @@ std::optional<Rect> Ui::ScreenRect(const GameObject& object) {
 }
 
 std::optional<Rect> Ui::VisibleRect(const GameObject& object) {
-    const std::optional<Rect> whole = object.IsActiveInHierarchy() ? ScreenRect(object) : std::nullopt;
-    if (!whole)
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const std::optional<Rect> unmasked = rect ? UnmaskedRect(object, rect->LocalRect()) : std::nullopt;
+    if (!unmasked)
         return std::nullopt;
-    const CanvasView view = *ViewOf(object);
-    Rect visible = whole->Intersection({{}, Screen::Size()});
-    for (const GameObject* above = &object; above != view.Root->Parent(); above = above->Parent()) {
+    const Rect visible = unmasked->Intersection({{}, Screen::Size()});
+    return visible.IsEmpty() ? std::nullopt : std::optional(visible);
+}
+
+std::optional<Rect> Ui::UnmaskedRect(const GameObject& object, const Rect& local) {
+    const std::optional<CanvasView> view = object.IsActiveInHierarchy() ? ViewOf(object) : std::nullopt;
+    if (!view)
+        return std::nullopt;
+    Rect visible = view->Place(object).ScreenBounds(local);
+    for (const GameObject* above = &object; above != view->Root->Parent(); above = above->Parent()) {
         if (const CanvasGroup* group = Running<CanvasGroup>(*above); group && group->Alpha <= 0)
             return std::nullopt;
         if (const Mask* mask = Running<Mask>(*above); mask && above != &object)
-            visible = visible.Intersection(view.Place(*above).ScreenBounds(mask->Window()));
+            visible = visible.Intersection(view->Place(*above).ScreenBounds(mask->Window()));
     }
     return visible.IsEmpty() ? std::nullopt : std::optional(visible);
 }
@@ -115,6 +124,7 @@ void Ui::RegisterComponents() {
     ComponentTypes::Add<Row>("Row");
     ComponentTypes::Add<Column>("Column");
     ComponentTypes::Add<Grid>("Grid");
+    ComponentTypes::Add<Shrink>("Shrink");
     ComponentTypes::Add<Image>("Image");
     ComponentTypes::Add<Plate>("Plate");
     ComponentTypes::Add<Rays>("Rays");

@@ -28,6 +28,9 @@ public:
     static std::optional<Rect> ScreenRect(const GameObject& object);
     // What masks and the screen's edges leave of those; nothing when the object is switched off or faded out.
     static std::optional<Rect> VisibleRect(const GameObject& object);
+    // What masks leave of a rectangle in the object's own units, whether or not it lies on the screen; nothing as for
+    // `VisibleRect`.
+    static std::optional<Rect> UnmaskedRect(const GameObject& object, const Rect& local);
 
     // Brings all canvases, sizes and positions up to date now. The runtime does so at the end of each frame.
     static void ForceLayout();

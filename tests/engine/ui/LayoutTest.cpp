@@ -30,6 +30,31 @@ TEST_F(LayoutTest, EveryFormOfARectLandsWhereItSays) {
                 testing::ThrowsMessage<ContentError>(HasSubstr("mauve")));
 }
 
+TEST_F(LayoutTest, AScreenCanvasIs1080UnitsWideOr1920TallWhereTheScreenIsSquatter) {
+    const std::pair<Vector2Int, Vector2> cases[] = {{{540, 960}, {1080, 1920}},
+                                                    {{1080, 2400}, {1080, 2400}},
+                                                    {{768, 1024}, {1440, 1920}},
+                                                    {{1200, 1200}, {1920, 1920}}};
+    GameObject& whole = Show(R"({"Rect": "fill"})");
+    for (const auto& [pixels, units] : cases) {
+        Screen::SetMetrics({.Pixels = pixels});
+        Step();
+        EXPECT_EQ(Root->RequireComponent<RectTransform>().Size(), units) << pixels.x << "x" << pixels.y;
+        EXPECT_EQ(BoxOf(whole), (Box{0, 0, pixels.x, pixels.y}));
+    }
+}
+
+TEST_F(LayoutTest, ShrinkMakesAChildSmallerUntilItFitsAndNeverLarger) {
+    Show(R"({"name": "Room", "Rect": [600, 400], "Shrink": {}, "children": [
+        {"name": "Tall", "Rect": [300, 800]}, {"name": "Small", "Rect": [100, 100]}]})");
+    EXPECT_EQ(BoxOf("Tall"), (Box{465, 760, 150, 400}));
+    EXPECT_EQ(BoxOf("Small"), (Box{490, 910, 100, 100}));
+
+    Get<RectTransform>("Room").SetSize({600, 1600});
+    Step();
+    EXPECT_EQ(BoxOf("Tall"), (Box{390, 560, 300, 800}));
+}
+
 TEST_F(LayoutTest, APositionThatIsSetDirectlySticksAndStillFollowsItsAnchor) {
     Show(R"({"name": "Group", "children": [{"name": "Icon", "Rect": ["top", 0, -100, 100, 100]}]})");
     EXPECT_EQ(BoxOf("Icon"), (Box{490, 1770, 100, 100}));

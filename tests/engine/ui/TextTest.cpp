@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/graphics/Label.h"
 
@@ -71,6 +72,30 @@ TEST_F(TextTest, ALabelIsVisibleOnlyOnScreenInsideItsMasksAndNotFadedOut) {
     Get<CanvasGroup>("Window").Alpha = 1;
     Named("Window").SetLocalPosition({900, 0, 0});
     EXPECT_FALSE(Get<Label>("Inside").IsVisible());
+}
+
+TEST_F(TextTest, ATextLiesWhereItsAlignmentAndPaddingPutItAndOnlyMasksCutIt) {
+    Show(R"({"name": "Window", "Rect": [400, 400], "Mask": {}, "children": [
+        {"name": "Left", "Rect": [300, 100], "Label": {"text": "Gold", "align": "left", "padding": 20}},
+        {"name": "Right", "Rect": [300, 100], "Label": {"text": "Gold", "align": "right"}},
+        {"name": "Cut", "Rect": [0, 200, 300, 100], "Label": "Gold"}]})");
+    const auto text = [&](std::string_view name) {
+        const Label& label = Get<Label>(name);
+        return Ui::UnmaskedRect(label.Object(), label.TextRect()).value();
+    };
+    const Rect left = text("Left");
+    const Rect right = text("Right");
+    EXPECT_NEAR(left.Min.x, 540 - 150 + 20, 1);
+    EXPECT_NEAR(right.Max.x, 540 + 150, 1);
+    EXPECT_NEAR(left.Width(), right.Width(), 0.01f);
+    EXPECT_GT(left.Width(), 46);
+    EXPECT_LT(left.Height(), 46);
+    EXPECT_NEAR(left.Center().y, 960, 10);
+    EXPECT_NEAR(text("Cut").Max.y, 960 + 200, 0.01f);
+
+    Named("Window").SetLocalPosition({500, 0, 0});
+    EXPECT_NEAR(text("Right").Max.x, 540 + 500 + 150, 1);
+    EXPECT_EQ(Ui::VisibleRect(Named("Right"))->Max.x, 1080);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/widgets/Button.h"
@@ -98,7 +99,7 @@ protected:
         const auto middle = [](const GameObject& of) { return Ui::ScreenRect(of).value().Center(); };
         Ui::ForceLayout();
         if (auto* list = object.GetComponentInParent<ScrollView>()) {
-            const float below = (middle(list->Object()).y - middle(object).y) * 1080 / Screen::Size().x;
+            const float below = (middle(list->Object()).y - middle(object).y) * Canvas::Size().x / Screen::Size().x;
             list->SetOffset(std::clamp(list->Offset() + below, 0.0f, list->Range()));
             Game().Frames(1);
         }

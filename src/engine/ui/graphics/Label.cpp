@@ -48,6 +48,10 @@ const TextLayout& Label::Layout() const {
     return _layout;
 }
 
+Rect Label::TextRect() const {
+    return Layout().Ink().Moved(_padding.Inside(Transform().LocalRect()).Min);
+}
+
 void Label::SetInto(Vector2 box) const {
     if (_readsTags)
         ParseRichText(_text, _style.Format.Size, _letters);

@@ -27,6 +27,8 @@ public:
     // It has a text, and some of that can be seen on screen, unless something lies over it.
     bool IsVisible() const;
     const TextLayout& Layout() const;
+    // Where the text lies, in the object's own units.
+    Rect TextRect() const;
 
     void Load(Fields& fields) override;
     void OnEnable() override { Invalidate(); }

@@ -75,11 +75,14 @@ void TextLayout::Place(const std::vector<RichLetter>& letters, const Font& font,
                        Vector2 box) {
     const Vector2 room(std::isinf(box.x) ? _extent.x : box.x, std::isinf(box.y) ? _extent.y : box.y);
     _placed.clear();
+    _ink = {Vector2(INFINITY), Vector2(-INFINITY)};
     float top = (room.y - _extent.y) * format.Align.y + _extent.y;
     for (const Line& line : _lines) {
         const float size = line.Scale * _size;
         Vector2 pen((room.x - line.Width * _size) * format.Align.x,
                     top - (format.LineHeight + font.CapHeight()) * size * 0.5f);
+        if (line.End > line.Begin)
+            _ink = _ink.Including(pen).Including(pen + Vector2(line.Width * _size, font.CapHeight() * size));
         for (std::size_t i = line.Begin; i < line.End; ++i) {
             if (!IsBlank(letters[i]))
                 _placed.push_back({letters[i], pen, letters[i].Scale * _size});
@@ -87,6 +90,8 @@ void TextLayout::Place(const std::vector<RichLetter>& letters, const Font& font,
         }
         top -= format.LineHeight * size;
     }
+    if (_ink.IsEmpty())
+        _ink = {};
 }
 
 } // namespace Engine

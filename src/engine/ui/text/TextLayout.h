@@ -36,6 +36,8 @@ public:
 
     const std::vector<Placed>& Letters() const { return _placed; }
     Vector2 Extent() const { return _extent; }
+    // Where the lines lie, from the baseline of the lowest to the capitals of the highest, from the box's bottom left.
+    const Rect& Ink() const { return _ink; }
     float Size() const { return _size; }
     int LineCount() const { return static_cast<int>(_lines.size()); }
     bool Overflows() const { return _overflows; }
@@ -55,6 +57,7 @@ private:
     std::vector<Line> _lines;
     std::vector<Placed> _placed;
     Vector2 _extent{};
+    Rect _ink;
     float _size = 0;
     bool _overflows = false;
 };
