@@ -156,23 +156,29 @@ TEST_F(MetaScreensTest, OnlyTheActionThatAppliesAnswersInTheBuildingPopup) {
     GiveTent(1, 10, 100);
     Settle();
     Press("ProduceBuildingUi_Automate");
+    // With both states shown at once the two buttons stand side by side, partly off the screen, which the screen check
+    // of `Press` would rightly refuse: these presses only wait.
     const auto showBoth = [this] {
         const Panel& popup = Service::UiManager().TryGet(Panels::BuildingInfoPopup)->Panel();
         for (const char* state : {"CompleteState", "NonCompleteState"})
             popup.Element(state)->SetActive(true);
         Game().Frames(1);
     };
+    const auto pressShown = [this](std::string_view button) {
+        Drive::Press(Game(), button);
+        Game().Wait(0.5);
+    };
 
     showBoth();
-    Press("BuildingInfoPopup_Automate");
+    pressShown("BuildingInfoPopup_Automate");
     EXPECT_FALSE(BattleWorld().Has<AutomatedProduceComponent>(tent)) << "the card is below the automation level";
-    Press("BuildingInfoPopup_Upgrade");
+    pressShown("BuildingInfoPopup_Upgrade");
     EXPECT_EQ(Tent().Level, 2);
 
     showBoth();
-    Press("BuildingInfoPopup_Upgrade");
+    pressShown("BuildingInfoPopup_Upgrade");
     EXPECT_EQ(Tent().Level, 2) << "the popup has turned to the automation";
-    Press("BuildingInfoPopup_Automate");
+    pressShown("BuildingInfoPopup_Automate");
     EXPECT_TRUE(BattleWorld().Has<AutomatedProduceComponent>(tent));
 }
 
