@@ -278,6 +278,22 @@ TEST_F(Dragging, ATutorialsCameraLockEndsASwipeButNoGlideAndItsFieldLockLeavesBo
     }
 }
 
+TEST_F(Dragging, ASwipeHeldThroughATutorialsCameraLockScrollsOnOnceTheLockIsGone) {
+    std::string level(Lane);
+    level.insert(1, R"("cameraExtraRows": 20,)");
+    World& world = StartBattle(level);
+    const auto onScreen = [](float height) { return Screen::Size() * Vector2(0.7f, height); };
+    Game().Down(onScreen(0.4f));
+    Game().Glide(onScreen(0.45f), 0.5);
+    const Entity lock = world.Create(TutorialDisableCameraDragComponent{});
+    Game().Wait(0.5);
+    world.Destroy(lock);
+    const float z = CameraZ();
+    Game().Glide(onScreen(0.5f), 0.5);
+    EXPECT_GT(CameraZ(), z);
+    Game().Up();
+}
+
 TEST_F(Dragging, MarksTheLandingCellAndEachPartnerUntilTheDrop) {
     World& world = StartBattle(Lane);
     Place(1, {2, 2});

@@ -92,9 +92,10 @@ void DragCameraSystem::Init(World& world) {
 
 void DragCameraSystem::Run(World& world) {
     if (world.Any<TutorialDisableCameraDragComponent>()) {
-        // The lock ends a swipe that is under way: its release may come while the lock holds, and a swipe left open
-        // would scroll the field under the next unit picked up. A glide goes on, as it runs on the timer.
-        _dragStarted = false;
+        // The lock leaves a swipe as it is, but a release under it still ends the swipe, without a glide: left open,
+        // it would scroll the field under the next unit picked up. A glide goes on, as it runs on the timer.
+        if (world.Filter<TileTouchComponent>().Any([](const TileTouchComponent& touch) { return !touch.TouchStarted; }))
+            _dragStarted = false;
         return;
     }
     if (const auto* touch = world.TryGetFirst<TileTouchComponent>()) {
