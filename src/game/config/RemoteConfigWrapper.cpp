@@ -15,6 +15,8 @@ constexpr std::string_view DocumentFolder = "Configs/";
 struct Records {
     std::optional<int> Revision;
     LumoraGameConfig Remote;
+    // Why a delivered value was not taken into Remote, by key.
+    OrderedMap<std::string, std::string> Refused;
     std::optional<LumoraGameConfig> Local;
 };
 
@@ -26,9 +28,11 @@ LumoraGameConfig ReadLocalConfig() {
 }
 
 // A setting of the wrong kind is the remote configuration's mistake, not the player's: it keeps its built-in value and
-// the rest is read. Only values that are no record at all stop the start.
+// the rest is read. A document has none to keep, so the start stops when it is asked for, with what was wrong with it.
+// Values that are no record at all stop it at once.
 template <class T>
-void ReadSetting(const RecordReader& reader, const Json& values, std::string_view key, T& setting) {
+void ReadSetting(const RecordReader& reader, const Json& values, std::string_view key, T& setting,
+                 OrderedMap<std::string, std::string>& refused) {
     const Json member = values.FindIgnoringCase(key);
     if (!member)
         return;
@@ -38,17 +42,18 @@ void ReadSetting(const RecordReader& reader, const Json& values, std::string_vie
         setting = std::move(delivered);
     } catch (const ContentError& error) {
         Log::Error("The remote setting {} keeps its built-in value: {}", key, error.what());
+        refused[std::string(key)] = error.what();
     }
 }
 
-LumoraGameConfig ReadRemoteConfig(const Json& values) {
+LumoraGameConfig ReadRemoteConfig(const Json& values, OrderedMap<std::string, std::string>& refused) {
     if (!values.IsObject())
         values.Fail("expected an object");
     LumoraGameConfig config;
     const RecordReader reader(ReadMode::Lenient);
     config.VisitFields([&](std::string_view list, auto&... settings) {
         FieldNames keys(list);
-        (ReadSetting(reader, values, keys.Next(), settings), ...);
+        (ReadSetting(reader, values, keys.Next(), settings, refused), ...);
     });
     return config;
 }
@@ -59,7 +64,9 @@ const Records& CurrentRecords() {
     if (records.Revision == sdk.getGameConfigRevision())
         return records;
     const Json& values = sdk.getGameConfig();
-    records.Remote = values ? ReadRemoteConfig(values) : LumoraGameConfig();
+    OrderedMap<std::string, std::string> refused;
+    records.Remote = values ? ReadRemoteConfig(values, refused) : LumoraGameConfig();
+    records.Refused = std::move(refused);
     if (!records.Local && UseLocalConfig())
         records.Local = ReadLocalConfig();
     records.Revision = sdk.getGameConfigRevision();
@@ -99,8 +106,12 @@ const LumoraGameConfig& GetConfig() {
 }
 
 Json GetConfigWithOtherFile(std::string_view key, std::string_view value) {
-    if (value.empty())
+    if (value.empty()) {
+        const Records& records = CurrentRecords();
+        if (const std::string* refusal = records.Local ? nullptr : records.Refused.Find(key))
+            throw ContentError(fmt::format("{}: {}", key, *refusal));
         throw ContentError(fmt::format("{}: the remote configuration has no such document", key));
+    }
     if (value.find(RedirectMark) != std::string_view::npos)
         return FollowRedirect(key, value);
     return Json::Parse(value, std::string(key));

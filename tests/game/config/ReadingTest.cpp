@@ -101,6 +101,18 @@ TEST_F(ConfigTest, EveryKindOfBrokenDocumentStopsTheLoadWithItsKey) {
     EXPECT_EQ(documents, 16);
 }
 
+TEST_F(ConfigTest, ADocumentThatIsNoTextStopsTheLoadWithWhatItIs) {
+    const Json shipped = Resources::LoadJson(RemoteConfigWrapper::ConfigPath)["levels_config"];
+    for (const char* value : {"17", R"({"LevelList": []})", "[]"}) {
+        Deliver(fmt::format(R"({{"levels_config": {}}})", value));
+        EXPECT_THAT([] { Data::Configs().LoadBalance(); },
+                    ThrowsMessage<ContentError>(AllOf(StartsWith("levels_config: "), HasSubstr("expected a text"))))
+            << value;
+        EXPECT_THAT(Errors.Take(), ElementsAre(StartsWith("The remote setting levels_config"))) << value;
+    }
+    Deliver(JsonWriter().BeginObject().Field("levels_config", shipped.AsText()).EndObject().Text());
+}
+
 TEST_F(ConfigTest, AWrongValueInsideADocumentIsReportedWithItsPlace) {
     const std::array<std::string_view, 3> cases[] = {
         {"warrior_config", R"({"warriors": []})", "\"config\" is missing"},

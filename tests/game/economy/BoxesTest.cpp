@@ -241,7 +241,9 @@ TEST_F(Boxes, APrincessBoxGivesOnePrincessAndDoesNotComeBack) {
 }
 
 // A box is gone in the frame in which it opens; what it holds comes in the next. Leaving in between, by a quit or by a
-// pause that ends in a kill, finds the box or its contents on the next start, never neither.
+// pause that ends in a kill, finds the box or its contents on the next start, never neither, and the preferences agree
+// with whichever it is: a portal box that comes back has not used up a free box. A pause that the player comes back
+// from saves the contents in the first frame after it.
 TEST_F(Boxes, LeavingInTheFrameInWhichABoxOpensKeepsTheBoxOrWhatItHeld) {
     struct Case {
         const char* Name;
@@ -263,26 +265,40 @@ TEST_F(Boxes, LeavingInTheFrameInWhichABoxOpensKeepsTheBoxOrWhatItHeld) {
         {"princess", [](World&) {}, PrincessBox, [] { return bool(On<BafferBoxComponent>(PrincessBox)); },
          [] { return BattleWorld().Any<BafferComponent>(); }},
     };
+    const auto freeBoxes = [] { return Data::Meta().PortalLevelStartFreeBoxCountLeft.Value(); };
+    enum class Leaving { Quit, PauseAndKill, PauseAndReturn };
     bool running = false;
     for (const Case& box : cases) {
-        for (const bool quits : {true, false}) {
-            SCOPED_TRACE(fmt::format("{} box, {}", box.Name, quits ? "quit" : "pause and kill"));
+        const bool portal = std::string_view(box.Name) == "portal";
+        for (const auto& [leaving, how] : {std::pair{Leaving::Quit, "quit"},
+                                           {Leaving::PauseAndKill, "pause and kill"},
+                                           {Leaving::PauseAndReturn, "pause, return and kill a frame later"}}) {
+            SCOPED_TRACE(fmt::format("{} box, {}", box.Name, how));
             if (std::exchange(running, true))
                 Game().Quit();
             std::filesystem::remove(DataFolder.Path() / "save.bin");
-            PortalSeconds = std::string_view(box.Name) == "portal" ? 3 : 9999;
+            PortalSeconds = portal ? 3 : 9999;
             World& world = Start({Group("g", R"("Type": "Warrior", "MinValue": 2, "MaxValue": 2)")});
             box.Deliver(world);
             Game().Away(0); // which puts the box into the save
+            const int freeBoxesBefore = freeBoxes();
             Game().Tap(At(box.Where));
             ASSERT_TRUE(Game().WaitUntil([&] { return !box.Unopened(); }, 1));
             ASSERT_FALSE(box.Given()) << "this is the frame in between";
-            if (!quits) {
+            if (leaving != Leaving::Quit) {
                 Game().Game().SetPaused(true);
+                if (leaving == Leaving::PauseAndReturn) {
+                    Game().Game().SetPaused(false);
+                    Game().Frames(1);
+                }
                 Game().Crash();
             }
             Restart();
             EXPECT_NE(box.Unopened(), box.Given());
+            if (leaving == Leaving::PauseAndReturn) {
+                EXPECT_TRUE(box.Given()) << "the return has saved it";
+            }
+            EXPECT_EQ(freeBoxes(), freeBoxesBefore - (portal && box.Given() ? 1 : 0));
             if (box.Unopened())
                 TapCell(box.Where);
             EXPECT_TRUE(box.Given());

@@ -169,6 +169,19 @@ TEST_F(LevelFlow, TheCamerasSpanTheLevelsWidthOnAnyScreen) {
     }
 }
 
+TEST_F(LevelFlow, TheCameraRigStaysOverTheColumnsWhereTheSceneHasItWhateverTheLevelsWidth) {
+    const auto rigAfterStarting = [&](std::string_view level) {
+        StartBattle(level);
+        const float rig = Data::Battle().Empty.CameraContainer->Position().x;
+        Game().Quit();
+        std::filesystem::remove(DataFolder.Path() / "save.bin");
+        return rig;
+    };
+    const float wide = rigAfterStarting(Level);
+    EXPECT_EQ(rigAfterStarting(R"({"biome": "Meadow", "map": ["+ G + + +", ". s . s .", ". . . . ."]})"), wide)
+        << "it moves along the rows only";
+}
+
 TEST_F(LevelFlow, TheFpsCounterKeepsTheHistogramOfACompletedStage) {
     const auto shows = [](const auto& text) { return Contains(Field(&Drive::ShownLabel::Text, text)); };
     StartBattle(Level);
