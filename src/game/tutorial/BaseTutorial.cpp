@@ -18,7 +18,9 @@ bool BaseTutorial::IsPlayerFree(World& world) {
 }
 
 void BaseTutorial::Setup(World& world) {
-    Log::Info("{} Setup", Id());
+    // The first two lessons of the game say in the log that they are set up.
+    if (Id() == TutorialIds::BuyUnit || Id() == TutorialIds::MoveUnit)
+        Log::Info("{} Setup", Id());
     _world = &world;
 }
 

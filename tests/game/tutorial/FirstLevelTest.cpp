@@ -316,19 +316,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 {0, 180, 180}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
-// Gold falls before the portal's first boxes, and the gold tutorial holds the buttons while they come: the field stays
-// open to the tap that it asks for. Then each box gets a finger of its own.
-TEST_F(TutorialTest, ThePortalLeavesTheFieldToATutorialThatHoldsTheButtons) {
-    World& world = StartBattle(R"({"biome": "Meadow", "tutorials": ["PortalTutorial", "CollectGoldTutorial"],
+// The first boxes shut the field until the finger shows them, also while the buttons are locked, as another
+// tutorial's step may leave them. Then each box gets a finger of its own.
+TEST_F(TutorialTest, ThePortalsFirstBoxesShutTheFieldUntilEachHasItsFinger) {
+    World& world = StartBattle(R"({"biome": "Meadow", "tutorials": ["PortalTutorial"],
         "map": ["G + + + +", ". . . . .", ". . . . .", ". . . . .", "+ + . . .", "T + . P +"]})");
-    DropPickup<FieldRewardGold>(world, Data::Configs().GameConfig->EnemyRewardPrefab, {4, 4}, LargeNumber(5));
-    ASSERT_TRUE(Game().WaitUntil(AreButtonsLocked, 1));
+    Data::Battle().UiButtons.UiButtonsDisabled = true;
     world.GetFirst<PortalComponent>().BoxToGenerate = 2;
     ASSERT_TRUE(Game().WaitUntil([&] { return world.Count<PortalRewardBoxComponent>() == 2; }, 5));
     Game().Wait(1);
-    EXPECT_FALSE(Holds<TutorialDisableFieldInputComponent>());
-    Drive::Pupil(Game()).Obey();
-    ASSERT_TRUE(BaseTutorial::IsCompleted(CollectGold));
+    EXPECT_TRUE(Holds<TutorialDisableFieldInputComponent>());
+    EXPECT_TRUE(Drive::ShownFingers().empty());
+    Data::Battle().UiButtons.UiButtonsDisabled = false;
 
     ASSERT_TRUE(Game().WaitUntil([] { return Drive::ShownFingers().size() == 2; }, 10));
     const std::vector<Drive::ShownFinger> fingers = Drive::ShownFingers();

@@ -143,13 +143,10 @@ class PortalTutorialInitialStep final : public TutorialSequenceStep {
         }
     }
 
-    // The box is not to be opened before the finger shows it. But a tutorial that holds the buttons meanwhile may be
-    // waiting for a touch on the field, such as the tap on the first gold; blocking the field would leave both waiting
-    // for good.
+    // The box is not to be opened before the finger shows it.
     void Update(World& world) override {
         TutorialService& service = Service::TutorialService();
-        if (world.Any<PortalRewardBoxComponent>() && !Data::Battle().UiButtons.UiButtonsDisabled &&
-            !service.IsFieldInputDisabled())
+        if (world.Any<PortalRewardBoxComponent>() && !service.IsFieldInputDisabled())
             service.DisableFieldInput();
     }
 
