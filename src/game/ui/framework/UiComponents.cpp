@@ -40,6 +40,24 @@ void GameObjectArray::Load(Fields& fields) {
     fields.Read("_gameObjects", GameObjects);
 }
 
+namespace {
+
+// Lowers the bottom to the lowest screen edge of what lies below the object, leaving out what is switched off or faded
+// away.
+void FindBottom(const CanvasView& view, const GameObject& object, std::optional<float>& bottom) {
+    for (const auto& child : object.Children()) {
+        const auto* rect = child->IsActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
+        const auto* group = rect ? child->GetComponent<CanvasGroup>() : nullptr;
+        if (!rect || (group && group->Alpha <= 0))
+            continue;
+        const float edge = view.Place(*child).ScreenBounds(rect->LocalRect()).Min.y;
+        bottom = std::min(bottom.value_or(edge), edge);
+        FindBottom(view, *child, bottom);
+    }
+}
+
+} // namespace
+
 void LocaleComponent::Load(Fields& fields) {
     fields.Shorthand("_id");
     fields.Read("_id", _id);
@@ -99,20 +117,8 @@ float WorldUIElement::Rise(float lift, float floor) const {
     const std::optional<CanvasView> view = panel.RequireComponent<Canvas>().View();
     if (!view)
         return 0;
-    // The lowest edge of what it shows, leaving out what is faded away.
     std::optional<float> bottom;
-    const auto include = [&](const auto& self, const GameObject& object) -> void {
-        for (const auto& child : object.Children()) {
-            const auto* rect = child->IsActiveSelf() ? child->GetComponent<RectTransform>() : nullptr;
-            const auto* group = rect ? child->GetComponent<CanvasGroup>() : nullptr;
-            if (!rect || (group && group->Alpha <= 0))
-                continue;
-            const float edge = view->Place(*child).ScreenBounds(rect->LocalRect()).Min.y;
-            bottom = std::min(bottom.value_or(edge), edge);
-            self(self, *child);
-        }
-    };
-    include(include, panel);
+    FindBottom(*view, panel, bottom);
     const float pixelsPerUnit = view->Place(panel).Up.y;
     if (!bottom || *bottom >= floor || pixelsPerUnit <= 0)
         return 0;
