@@ -52,6 +52,10 @@ bool Clash(const Drive::ShownLabel& a, const Drive::ShownLabel& b) {
            !Holds(b.Ink, a.Ink) && !a.Ink.Inset(Slack).Intersection(b.Ink.Inset(Slack)).IsEmpty();
 }
 
+std::optional<Rect> ShownRect(const Drive::ShownButton& button) {
+    return Ui::UnmaskedRect(*button.Object, button.Object->GetComponent<RectTransform>()->LocalRect());
+}
+
 std::string Describe(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.Min.x, rect.Min.y, rect.Max.x, rect.Max.y);
 }
@@ -76,14 +80,33 @@ std::vector<std::string> FindMisfits() {
                     misfits.push_back(fmt::format("{}: {} \"{}\" lies over {} \"{}\" at {}", a->Panel, a->Name, a->Text,
                                                   b->Name, b->Text, Describe(a->Ink.Intersection(b->Ink))));
 
-    for (const Drive::ShownButton& button : Drive::ShownButtons()) {
+    // The texts and buttons of the panels over the field.
+    std::vector<std::pair<std::string, Rect>> overField;
+    for (const auto& [panel, labels] : panels)
+        for (const Drive::ShownLabel& label : labels)
+            if (IsInWorld(*label.Object))
+                overField.emplace_back(fmt::format("{}/{} \"{}\"", label.Panel, label.Name, label.Text), label.Ink);
+    const std::vector<Drive::ShownButton> buttons = Drive::ShownButtons();
+    for (const Drive::ShownButton& button : buttons)
+        if (const std::optional<Rect> shown = IsInWorld(*button.Object) ? ShownRect(button) : std::nullopt)
+            overField.emplace_back(fmt::format("{}/{}", button.Panel, button.Id), *shown);
+
+    const std::vector<std::string> screens = Drive::ShownScreens();
+    for (const Drive::ShownButton& button : buttons) {
         if (!button.Reachable || IsInWorld(*button.Object))
             continue;
-        const auto* rect = button.Object->GetComponent<RectTransform>();
-        const std::optional<Rect> shown = Ui::UnmaskedRect(*button.Object, rect->LocalRect());
+        const std::optional<Rect> shown = ShownRect(button);
         // A button that covers the whole screen, to be tapped anywhere, may well reach past its edges.
         if (shown && !Holds(screen, *shown) && !Holds(*shown, screen))
             misfits.push_back(fmt::format("{}/{} leaves the screen at {}", button.Panel, button.Id, Describe(*shown)));
+        // The field cannot be scrolled on from under the bottom screen's buttons along the bottom, as it can from under
+        // those at the top; so those must leave the field's panels clear.
+        if (!shown || screens.empty() || button.Panel != screens.front() || shown->Center().y > screen.Center().y)
+            continue;
+        for (const auto& [name, rect] : overField)
+            if (const Rect under = rect.Intersection(shown->Inset(Slack)).Intersection(screen); !under.IsEmpty())
+                misfits.push_back(
+                    fmt::format("{} lies under {}/{} at {}", name, button.Panel, button.Id, Describe(under)));
     }
     return misfits;
 }

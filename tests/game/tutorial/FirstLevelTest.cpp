@@ -157,6 +157,27 @@ INSTANTIATE_TEST_SUITE_P(FirstLevel, InEachTutorialLong, testing::ValuesIn(First
 INSTANTIATE_TEST_SUITE_P(Silent, InEachTutorialLong, testing::Values(WhileCoinsFly, BeforeTheFirstBox),
                          [](const auto& step) { return std::string(step.param); });
 
+// On screens of four sizes, from a narrow tall phone to a tablet, the tent's upgrade that the finger points at is shown
+// whole, clear of the bar along the bottom, and takes the tap.
+class OnEachScreen : public TutorialTest, public testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(OnEachScreen, TheTentsUpgradeIsShownWholeAndTakesTheTap) {
+    Options.Outside.Display.Pixels = GetParam();
+    Start();
+    PlayInto(UpgradeTent);
+    Settle();
+    const std::vector<Drive::ShownButton> upgrade = Drive::ShownButtons("ProduceBuildingUi_Upgrade");
+    ASSERT_EQ(upgrade.size(), 1u);
+    EXPECT_TRUE(upgrade.front().Reachable && !upgrade.front().Locked);
+    EXPECT_EQ(Drive::ShownFingers().size(), 1u);
+    Press("ProduceBuildingUi_Upgrade");
+    EXPECT_TRUE(BaseTutorial::IsCompleted(UpgradeTent));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OnEachScreen,
+                         testing::Values(Vector2Int(360, 800), Vector2Int(540, 960), Vector2Int(540, 1200),
+                                         Vector2Int(768, 1024)));
+
 TEST_F(TutorialTest, ASavedDeedCompletesItsTutorial) {
     Start();
     PlayThrough(Merge);

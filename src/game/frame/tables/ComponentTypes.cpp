@@ -55,6 +55,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Add<GameObjectArray>("GameObjectArray");
     ComponentTypes::Add<LocaleComponent>("LocaleComponent");
     ComponentTypes::Add<WorldUIElement>("WorldUIElement");
+    ComponentTypes::Add<WorldPanelsFloor>("WorldPanelsFloor");
 
     // Tutorials
     ComponentTypes::Add<TutorialFinger>("TutorialFinger");

@@ -9,8 +9,10 @@ namespace {
 
 constexpr float BaseDensity = 160;
 
+} // namespace
+
 // Tall phones have a cut-out even when they report none.
-Rect SafeArea() {
+Rect AdjustToSafeArea::SafeArea() {
     constexpr float TallRatio = 2.1f;
     constexpr float BottomShare = 0.04187192f;
     constexpr float CutOutPixels = 204;
@@ -22,8 +24,6 @@ Rect SafeArea() {
     const float bottom = BottomShare * screen.y;
     return {{0, bottom}, {screen.x, bottom + screen.y - CutOutPixels}};
 }
-
-} // namespace
 
 void AdjustToSafeArea::Load(Fields& fields) {
     fields.Shorthand("align");

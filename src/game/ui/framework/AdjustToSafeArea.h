@@ -13,6 +13,9 @@ public:
     // In density-independent units.
     static constexpr float LumoraBannerSize = 100;
 
+    // In pixels from the bottom left: what the screen reports, or a fixed cut-out for tall screens that report none.
+    static Rect SafeArea();
+
     void Load(Fields& fields) override;
     void Start() override;
 

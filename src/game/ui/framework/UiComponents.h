@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Roster.h"
 #include "engine/scene/Animatable.h"
 #include "engine/scene/GameObject.h"
 #include "game/services/Prelude.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,14 +56,38 @@ private:
     std::string _id;
 };
 
-// On the canvas of a panel that floats over the field: scales it to the world and turns it towards the camera.
+// Marks a screen element whose top edge the panels over the field keep above where the safe area has lifted it, as a
+// bar along the bottom of the screen.
+class WorldPanelsFloor final : public Component {
+public:
+    // In pixels from the bottom: the highest top edge of the floors shown, if any.
+    static std::optional<float> Highest();
+
+    void OnEnable() override;
+    void OnDisable() override { _seat.Leave(); }
+
+private:
+    Roster<WorldPanelsFloor>::Seat _seat;
+};
+
+// On the canvas of a panel that floats over the field: scales it to the world and turns it towards the camera. Where
+// the safe area lifts the screen's bottom bar above the screen's edge, a panel that the bar would cover rises with it,
+// by as much as it would lie under the bar's top and never by more than the lift; so nothing moves on a screen without
+// such a lift, and panels still scroll with their objects.
 class WorldUIElement final : public Component {
 public:
     void Load(Fields& fields) override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
+    // By how much it must stand above the place it was given, in its own units.
+    float Rise(float lift, float floor) const;
+
     float _canvasUnitsInWorldUnit = 100;
+    // Where it was given a place, and where the rise put it.
+    Vector3 _placed{0};
+    Vector3 _risen{0};
 };
 
 } // namespace Quillmere
