@@ -53,6 +53,16 @@ TEST_F(LocalSdkTest, TextsComeFromEveryFileAndTakeFiveValues) {
     EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("Test2.json"), HasSubstr("UI.Nowhere")));
 }
 
+TEST_F(LocalSdkTest, TheShippedSettingsGiveTheSdkItsKeyDefaultPlacementsAndNotificationsAtStart) {
+    Launch();
+    const SdkConfig& config = Sdk::Current().getConfig();
+
+    EXPECT_EQ(config.ApplicationKey, "qtelzon");
+    EXPECT_EQ(config.DefaultInterstitialPlacement, "ad_interstitial");
+    EXPECT_EQ(config.DefaultRewardedPlacement, "ad_rewarded");
+    EXPECT_TRUE(config.NotificationsEnabled);
+}
+
 TEST_F(LocalSdkTest, OverridesLieOverTheShippedRemoteValues) {
     SetAsset("Configs/default_lumora_configs.json", R"({"Kept": "a", "Replaced": 1})");
     Options.Remote = Json::Parse(R"({"Replaced": 2.5, "Added": 3})", "overrides");

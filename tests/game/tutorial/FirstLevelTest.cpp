@@ -111,6 +111,37 @@ TEST_F(TutorialTest, APupilIsLedThroughTheFirstLevel) {
     EXPECT_THAT(ReportedSteps(), ElementsAre());
 }
 
+TEST_F(TutorialTest, TheFirstTutorialsUpToTheDragSayInTheLogWhatTheySetUpAndBlock) {
+    const auto lines = std::make_shared<std::vector<std::string>>();
+    Options.Outside.LogSink = [lines, errors = Errors.Sink()](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Info)
+            lines->push_back(message);
+        errors(level, message);
+    };
+    Launch();
+    // The loading screen sets the filter in the first frame, and the level's tutorials are set up later.
+    Game().Frames(1);
+    Log::SetFilter(LogLevel::Info);
+    Do("ready");
+    PlayInto(MoveUnit);
+
+    std::vector<std::string> blocked;
+    for (const auto [entity, place] : BattleWorld().Filter<TutorialBlockTileComponent, PositionComponent>())
+        blocked.push_back(fmt::format("Block position: ({}, {})", place.Position.x, place.Position.y));
+    ASSERT_FALSE(blocked.empty());
+    const auto logged = [&](const std::function<bool(const std::string&)>& isWanted) {
+        std::vector<std::string> wanted;
+        std::ranges::copy_if(*lines, std::back_inserter(wanted), isWanted);
+        return wanted;
+    };
+    EXPECT_THAT(logged([](const std::string& line) { return line.starts_with("Block position: "); }),
+                testing::UnorderedElementsAreArray(blocked));
+    EXPECT_THAT(logged([](const std::string& line) { return line == "MoveUnitTutorialInitialStep"; }),
+                testing::SizeIs(1));
+    EXPECT_THAT(logged([](const std::string& line) { return line.ends_with(" Setup"); }),
+                ElementsAre(fmt::format("{} Setup", BuyUnit), fmt::format("{} Setup", MoveUnit)));
+}
+
 // The two silent steps that last longer than a frame.
 constexpr std::string_view WhileCoinsFly = "WhileCoinsFly";
 constexpr std::string_view BeforeTheFirstBox = "BeforeTheFirstBox";

@@ -5,8 +5,11 @@
 #include "game/components/PanelComponents.h"
 #include "game/components/RewardComponents.h"
 #include "game/components/StageComponents.h"
+#include "game/field/camera/DragCameraSystem.h"
 #include "game/ui/framework/UiManager.h"
 #include "support/LessonTest.h"
+
+#include <charconv>
 
 namespace Quillmere {
 namespace {
@@ -58,6 +61,7 @@ public:
 protected:
     static bool IsLocked() { return Data::Battle().UiButtons.UiButtonsDisabled; }
     static bool IsPointing() { return !Drive::ShownFingers().empty(); }
+    static float CameraZ() { return Data::Battle().Empty.CameraContainer->Position().z; }
 
     static bool PointsAt(Vector2Int cell) {
         const std::vector<Drive::ShownFinger> fingers = Drive::ShownFingers();
@@ -281,6 +285,37 @@ TEST_F(Lessons, TheShowReachesItsEndWhenTheGatesFallDuringIt) {
     Await([&] { return HasLearntAll(); });
     EXPECT_EQ(Leftovers(), Texts());
     EXPECT_FALSE(ShowsOnBoss("DestroyableObjectsUI", "16"));
+}
+
+TEST_F(Lessons, TheShowLogsTheCameraOnItsWayToTheFallenPlantAndOnToTheGatesButNotBack) {
+    const auto heights = std::make_shared<std::vector<float>>();
+    Options.Outside.LogSink = [heights, errors = Errors.Sink()](LogLevel level, const std::string& message) {
+        float z = 0;
+        const char* end = message.data() + message.size();
+        if (const auto read = std::from_chars(message.data(), end, z);
+            level == LogLevel::Info && read.ec == std::errc() && read.ptr == end)
+            heights->push_back(z);
+        errors(level, message);
+    };
+    Classroom room = Boss.Room;
+    room.Tutorials = {"MinionsTutorialKill"};
+    Enter(room);
+    Log::SetFilter(LogLevel::Info);
+    const Vector2Int gates = BattleWorld().Get<PositionComponent>(BattleWorld().First<GatesComponent>()).Position;
+    const float onPlant = DragCameraSystem::GetCameraPositionToCenterOnPos({3, 3});
+    const float onGates = DragCameraSystem::GetCameraPositionToCenterOnPos(gates);
+    ASSERT_NE(onPlant, onGates);
+    // Away from the plant, so that the way there is seen.
+    GameObject& rig = *Data::Battle().Empty.CameraContainer;
+    rig.SetPosition({rig.Position().x, rig.Position().y, onGates});
+    HealthOn({3, 3}) = 0;
+    Await([&] { return HasLearntAll(); });
+
+    ASSERT_GE(heights->size(), 3u);
+    EXPECT_NEAR(heights->front(), onGates, std::abs(onPlant - onGates) / 2) << "the way to the plant";
+    EXPECT_THAT(*heights, testing::Contains(onPlant));
+    EXPECT_EQ(heights->back(), onGates);
+    EXPECT_EQ(CameraZ(), onPlant) << "back on the plant";
 }
 
 } // namespace
