@@ -16,6 +16,7 @@
 #include "game/ui/framework/UiComponents.h"
 #include "game/ui/framework/UiManager.h"
 #include "game/ui/framework/UiUtils.h"
+#include "game/ui/meta/cards/CardViews.h"
 #include "support/BattleTest.h"
 
 namespace Quillmere {
@@ -338,6 +339,21 @@ TEST_F(PanelFramework, TheSampleSubpanelCountsAndSwitchesTheSounds) {
     sample->DeInit();
     Game().Frames(1);
     EXPECT_FALSE(sample || object) << "it takes the object that it was attached to with it";
+}
+
+// Nothing makes a bare card view; one that is made all the same says so when it starts and when it ends, and harms
+// nothing else.
+TEST_F(PanelFramework, ABareCardViewIsAnErrorToStartAndToEnd) {
+    Start();
+    Panel& panel = Panel::Of(Make(R"({"Rect": [100, 100]})"));
+    const Handle<CardBase> card = PanelController::Attach<CardBase>(panel);
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("CardBase is not implemented")));
+    ASSERT_TRUE(card);
+    card->DeInit();
+    EXPECT_THAT(Errors.Take(), ElementsAre(HasSubstr("CardBase is not implemented")));
+    Game().Frames(1);
+    EXPECT_FALSE(card);
+    EXPECT_TRUE(panel.Object().IsActiveSelf()) << "the panel it was attached to stays";
 }
 
 TEST_F(PanelFramework, ScrollTargetsStayInRange) {
