@@ -32,6 +32,14 @@ protected:
         Game().Down(At(from));
         Game().Glide(At(to), 0.2);
     }
+    // The cells of the marks of that kind that are shown on the field.
+    static std::vector<Vector2Int> ShownMarks(HighlightType type) {
+        std::vector<Vector2Int> shown;
+        for (auto [entity, mark, place] : BattleWorld().Filter<HighlightTileComponent, PositionComponent>())
+            if (mark.HighlightType == type && mark.HighlightInstance)
+                shown.push_back(place.Position);
+        return shown;
+    }
 };
 
 TEST_F(Dragging, BuysMovesSwapsMergesAndScrollsAndAllStandsAfterARestart) {
@@ -344,13 +352,6 @@ TEST_F(Dragging, UnderTheTutorialsSwitchTheMarksStandStillUntilADropAfterIt) {
 TEST_F(Dragging, TheLandingCellMarkFollowsOnlyWithTheFinger) {
     World& world = StartBattle(Lane);
     Place(1, {2, 2});
-    const auto landingMarks = [&] {
-        std::vector<Vector2Int> shown;
-        for (auto [entity, mark, place] : world.Filter<HighlightTileComponent, PositionComponent>())
-            if (mark.HighlightType == HighlightType::UnitPlace && mark.HighlightInstance)
-                shown.push_back(place.Position);
-        return shown;
-    };
     const auto pointsAtNothing = [](bool nothing) {
         for (const auto& collider : Scene::Current().Root().GetComponentsInChildren<BoxCollider>())
             collider->SetEnabled(!nothing);
@@ -358,19 +359,20 @@ TEST_F(Dragging, TheLandingCellMarkFollowsOnlyWithTheFinger) {
     Hold({2, 2}, {4, 2});
     const Entity lock = world.Create(TutorialDisableFieldHighlightsComponent{});
     Game().Glide(At({4, 4}), 0.2);
-    ASSERT_THAT(landingMarks(), testing::ElementsAre(Vector2Int(4, 2))) << "held still under the switch";
+    ASSERT_THAT(ShownMarks(HighlightType::UnitPlace), testing::ElementsAre(Vector2Int(4, 2)))
+        << "held still under the switch";
 
     // The finger is down all along, but while its ray finds nothing no event comes, and the mark waits for one.
     pointsAtNothing(true);
     world.Destroy(lock);
     Game().Wait(0.2);
-    EXPECT_THAT(landingMarks(), testing::ElementsAre(Vector2Int(4, 2)));
+    EXPECT_THAT(ShownMarks(HighlightType::UnitPlace), testing::ElementsAre(Vector2Int(4, 2)));
     pointsAtNothing(false);
     Game().Wait(0.1);
-    EXPECT_THAT(landingMarks(), testing::ElementsAre(Vector2Int(4, 4)));
+    EXPECT_THAT(ShownMarks(HighlightType::UnitPlace), testing::ElementsAre(Vector2Int(4, 4)));
     Game().Up();
     EXPECT_EQ(Warriors(), "1@4,4");
-    EXPECT_THAT(landingMarks(), testing::IsEmpty());
+    EXPECT_THAT(ShownMarks(HighlightType::UnitPlace), testing::IsEmpty());
 }
 
 TEST_F(Dragging, TowerPlaceMarksGoOnlyWhenAUnitThatMayStandOnATowerIsLetGo) {
@@ -379,15 +381,8 @@ TEST_F(Dragging, TowerPlaceMarksGoOnlyWhenAUnitThatMayStandOnATowerIsLetGo) {
     world.Get<HealthComponent>(world.First<TowerComponent>()).CurrentHealth = 0;
     const Entity unit = Place(1, {2, 0});
     Place(2, {4, 0});
-    const auto towerMarks = [&] {
-        std::vector<Vector2Int> shown;
-        for (auto [entity, mark, place] : world.Filter<HighlightTileComponent, PositionComponent>())
-            if (mark.HighlightType == HighlightType::ArcherPlace && mark.HighlightInstance)
-                shown.push_back(place.Position);
-        return shown;
-    };
     Hold({2, 0}, {2, 1});
-    ASSERT_THAT(towerMarks(), testing::ElementsAre(Vector2Int(3, 4)));
+    ASSERT_THAT(ShownMarks(HighlightType::ArcherPlace), testing::ElementsAre(Vector2Int(3, 4)));
 
     // Still in the hand, but no longer one who may stand on a tower: neither the frames after nor his drop take it.
     world.Remove<CanPlaceOnBuildingsComponent>(unit);
@@ -395,10 +390,10 @@ TEST_F(Dragging, TowerPlaceMarksGoOnlyWhenAUnitThatMayStandOnATowerIsLetGo) {
     Game().Up();
     Game().Wait(0.3);
     EXPECT_EQ(Warriors(), "1@2,2 2@4,0");
-    EXPECT_THAT(towerMarks(), testing::ElementsAre(Vector2Int(3, 4)));
+    EXPECT_THAT(ShownMarks(HighlightType::ArcherPlace), testing::ElementsAre(Vector2Int(3, 4)));
 
     DragCell({4, 0}, {4, 1});
-    EXPECT_THAT(towerMarks(), testing::IsEmpty());
+    EXPECT_THAT(ShownMarks(HighlightType::ArcherPlace), testing::IsEmpty());
 }
 
 } // namespace
