@@ -18,9 +18,7 @@ bool BaseTutorial::IsPlayerFree(World& world) {
 }
 
 void BaseTutorial::Setup(World& world) {
-    // The first two lessons of the game say in the log that they are set up.
-    if (Id() == TutorialIds::BuyUnit || Id() == TutorialIds::MoveUnit)
-        Log::Info("{} Setup", Id());
+    OnSetup();
     _world = &world;
 }
 

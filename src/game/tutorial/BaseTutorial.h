@@ -42,6 +42,8 @@ protected:
         _tutorialSteps.push_back(std::make_unique<Step>(std::forward<Args>(args)...));
     }
 
+    // When the battle sets it up, before anything else.
+    virtual void OnSetup() {}
     // Asked only in frames in which the player is free.
     virtual bool CanStart(World&) { return true; }
     // Asked in every frame from the start on. The tutorial also finishes when its last step is done.

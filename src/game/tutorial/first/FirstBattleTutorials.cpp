@@ -237,12 +237,21 @@ BuyUnitTutorial::BuyUnitTutorial() : BaseTutorial(TutorialIds::BuyUnit) {
     AddStep<BuyUnitTutorialInitialStep>();
 }
 
+// The first two lessons of the game say in the log that they are set up.
+void BuyUnitTutorial::OnSetup() {
+    Log::Info("{} Setup", Id());
+}
+
 bool BuyUnitTutorial::CanFinish(World& world) {
     return WarriorCount(world) > 0;
 }
 
 MoveUnitTutorial::MoveUnitTutorial() : BaseTutorial(TutorialIds::MoveUnit) {
     AddStep<MoveUnitTutorialInitialStep>();
+}
+
+void MoveUnitTutorial::OnSetup() {
+    Log::Info("{} Setup", Id());
 }
 
 bool MoveUnitTutorial::CanStart(World& world) {

@@ -11,6 +11,7 @@ public:
     BuyUnitTutorial();
 
 private:
+    void OnSetup() override;
     bool CanFinish(World& world) override;
 };
 
@@ -23,6 +24,7 @@ public:
     MoveUnitTutorial();
 
 private:
+    void OnSetup() override;
     bool CanStart(World& world) override;
     bool CanFinish(World& world) override;
     bool IsOvertaken(World& world) override;
